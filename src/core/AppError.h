@@ -1,0 +1,29 @@
+#pragma once
+
+namespace korvel {
+
+/// The ids under which the app reports its own errors. The server knows them by their numbers.
+enum class AppError {
+    /// An exception that escaped an event handler.
+    Uncaught = 1,
+    RenderTextureFailed = -1,
+    PropMissingForFills = -2,
+    PropMissingForRedraw = -3,
+    PropMissingForColors = -5,
+    PropMissingForRaster = -7,
+    FlipPoseCopy = -8,
+    FlipPoseParts = -9,
+    FlipPoseTurn = -10,
+    FlipPoseEyes = -11,
+    ActiveWithoutParent = -12,
+    TargetWithoutParent = -13,
+    HandleWithoutParent = -14,
+    SkinMissing = -15,
+    SkinRootMissing = -16,
+    PropArtMissing = -17,
+    PropArtEmpty = -18,
+    PropSetMissing = -20,
+    TextureMissing = -21,
+};
+
+} // namespace korvel
