@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/controls/Control.h"
+#include "runtime/controls/Styles.h"
+
+namespace korvel {
+
+/// A push button with a label, an icon or both.
+class Button final : public Control {
+public:
+    static constexpr int LONG_PRESS_MS = 500;
+
+    explicit Button(const QString& styleName = {}, const QString& label = {}, DisplayObjectPtr icon = nullptr);
+
+    /// The finger was lifted on the button.
+    Signal<> triggered;
+    /// The finger has rested on the button; lifting it afterwards triggers nothing.
+    Signal<> longPressed;
+
+    const QString& label() const { return _label; }
+    void setLabel(const QString& label);
+    const DisplayObjectPtr& icon() const { return _icon; }
+    void setIcon(DisplayObjectPtr icon);
+
+    /// Off at first.
+    void setLongPressEnabled(bool enabled) { _isLongPressEnabled = enabled; }
+
+    /// A disabled button looks the same and still stops touches, but does not react.
+    bool isEnabled() const { return _isEnabled; }
+    void setEnabled(bool enabled);
+
+protected:
+    QSizeF measure() override;
+    void arrange() override;
+
+private:
+    void onPressedChanged();
+    void onLongPress();
+    QSizeF iconSize() const;
+    double labelIndent() const;
+
+    ButtonStyle _style;
+    QString _label;
+    DisplayObjectPtr _icon;
+    Lifetime _longPress;
+    bool _isLongPressEnabled = false;
+    bool _isEnabled = true;
+};
+
+} // namespace korvel
