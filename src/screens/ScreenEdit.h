@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/ScreenBase.h"
+
+namespace korvel {
+
+/// Holds the editor, and passes its first `completed` on as the action CLOSE.
+class ScreenEdit final : public ScreenBase {
+protected:
+    void init() override;
+};
+
+} // namespace korvel
