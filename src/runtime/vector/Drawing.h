@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QBrush>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace korvel {
+
+/// Which of the scales of the clips around a line make it thicker.
+enum class LineScaleMode { NORMAL, NONE, HORIZONTAL, VERTICAL };
+
+/// Reads "none", "horizontal" and "vertical"; any other name is the normal mode.
+LineScaleMode lineScaleModeNamed(const QString& name);
+
+/// How an area is painted: with a colour, a gradient or a picture.
+struct FillStyle {
+    QBrush brush;
+    /// A picture is shown once instead of being tiled.
+    bool clipped = false;
+    /// A picture is interpolated when it is scaled.
+    bool smooth = true;
+};
+
+/// How a line is painted. No line comes out thinner than one pixel.
+struct LineStyle {
+    double width = 1;
+    QBrush brush = Qt::black;
+    LineScaleMode scaleMode = LineScaleMode::NORMAL;
+    Qt::PenCapStyle caps = Qt::RoundCap;
+    Qt::PenJoinStyle joins = Qt::RoundJoin;
+    /// How far a mitred corner may stick out, in half line widths.
+    double miterLimit = 3;
+};
+
+/// Filled and stroked paths, back to front, with their bounds kept ready.
+class Drawing {
+public:
+    struct Item {
+        QPainterPath path;
+        std::variant<FillStyle, LineStyle> style;
+    };
+
+    void add(Item item);
+    void clear();
+    /// For a path that is still growing.
+    QPainterPath& pathAt(std::size_t index);
+
+    const std::vector<Item>& items() const { return _items; }
+    /// Line widths included.
+    QRectF bounds() const;
+    /// The farthest that any line reaches from its path, in the drawing's units.
+    double lineReach() const { return _lineReach; }
+
+private:
+    std::vector<Item> _items;
+    double _lineReach = 0;
+    mutable std::optional<QRectF> _bounds;
+};
+
+} // namespace korvel
