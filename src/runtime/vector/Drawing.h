@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 
 #include <optional>
@@ -34,6 +35,9 @@ struct LineStyle {
     Qt::PenJoinStyle joins = Qt::RoundJoin;
     /// How far a mitred corner may stick out, in half line widths.
     double miterLimit = 3;
+
+    bool isMitred() const { return joins == Qt::MiterJoin; }
+    QPen pen(double penWidth) const;
 };
 
 /// Filled and stroked paths, back to front, with their bounds kept ready.

@@ -13,7 +13,7 @@ namespace korvel {
 struct BlurFilter {
     double blurX = 0;
     double blurY = 0;
-    /// How often the box is applied; three passes come close to a Gaussian blur.
+    /// How often the box is applied, three times at most, which comes close to a Gaussian blur.
     int quality = 1;
 
     bool operator==(const BlurFilter&) const = default;

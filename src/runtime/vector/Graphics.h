@@ -48,7 +48,6 @@ private:
     void trace(QPointF end, Extend extend);
     OpenPath open(Drawing::Item item);
     void liftPen();
-    void endStroke();
 
     Drawing _drawing;
     QPointF _pen;

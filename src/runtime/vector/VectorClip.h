@@ -40,8 +40,6 @@ public:
     QRectF mappedBounds(const QTransform& transform) const override;
 
 private:
-    bool isWithin(const VectorNode& node) const;
-
     std::vector<std::shared_ptr<VectorNode>> _children;
     std::unique_ptr<Graphics> _graphics;
     QString _className;

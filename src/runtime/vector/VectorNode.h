@@ -14,6 +14,7 @@ namespace korvel {
 
 class Drawing;
 class VectorClip;
+class VectorText;
 
 /// A member of a tree of vector art: a clip, a shape or a text. Nodes are owned through `std::shared_ptr`. The tree
 /// is never on the screen itself; `Rasteriser` draws it into images.
@@ -30,10 +31,12 @@ public:
     /// Null while the node is off the tree.
     VectorClip* parent() const { return _parent; }
     void removeFromParent();
+    /// Whether the node is this one or one of its descendants.
+    bool contains(const VectorNode& node) const;
 
-    /// Null for shapes and texts.
     virtual const VectorClip* asClip() const { return nullptr; }
-    /// The paths that the node itself paints, beneath any children; null for texts.
+    virtual const VectorText* asText() const { return nullptr; }
+    /// The paths that the node itself paints, beneath any children; may be null.
     virtual const Drawing* drawing() const { return nullptr; }
 
     double x() const { return position().x(); }

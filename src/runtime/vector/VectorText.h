@@ -46,9 +46,10 @@ public:
     /// The least wrap width at which no word is broken.
     double minimumWrapWidth() const;
 
-    /// Paints the text in the field's own coordinates.
+    /// Paints the text with a painter that is set to the field's coordinates. It changes the transform and the pen.
     void paint(QPainter& painter, const QColor& color) const;
 
+    const VectorText* asText() const override { return this; }
     QRectF mappedBounds(const QTransform& transform) const override { return transform.mapRect(QRectF({}, size())); }
 
 private:

@@ -1,0 +1,199 @@
+#include "runtime/vector/Rasteriser.h"
+
+#include "runtime/vector/ImageFilters.h"
+#include "runtime/vector/VectorClip.h"
+#include "runtime/vector/VectorText.h"
+#include "runtime/vector/raster/Canvas.h"
+
+namespace korvel::Rasteriser {
+
+namespace {
+
+/// How far layers may reach beyond the image, however many filters are nested.
+constexpr int MAX_OVERHANG = 512;
+
+using Nodes = std::span<const std::shared_ptr<VectorNode>>;
+
+Nodes childrenOf(const VectorNode& node)
+{
+    return node.asClip() ? Nodes(node.asClip()->children()) : Nodes();
+}
+
+bool isShown(const VectorNode& node)
+{
+    return node.visible() && !node.isMask();
+}
+
+/// How far the node's own filters spread its art; nothing when none of them works on pixels.
+std::optional<int> filterReach(const VectorNode& node)
+{
+    std::optional<int> reach;
+    for (const Filter& filter : node.filters()) {
+        if (const auto* blur = std::get_if<BlurFilter>(&filter))
+            reach = reach.value_or(0) + ImageFilters::reach(*blur);
+        else if (const auto* glow = std::get_if<GlowFilter>(&filter))
+            reach = reach.value_or(0) + ImageFilters::reach(*glow);
+    }
+    return reach;
+}
+
+template <typename Rect>
+Rect grown(const Rect& rect, int margin)
+{
+    return rect.isEmpty() ? rect : rect.adjusted(-margin, -margin, margin, margin);
+}
+
+/// One walk down a tree that paints on one canvas. Filters and masks start walks of their own, on layers.
+class Walk {
+public:
+    Walk(Canvas& canvas, const QRect& limit) : _canvas(canvas), _limit(limit) {}
+
+    void draw(const VectorNode& node, const QTransform& transform, const ColorChain& outer)
+    {
+        if (const auto reach = filterReach(node))
+            drawFiltered(node, transform, outer, *reach);
+        else
+            drawContent(node, transform, outer);
+    }
+
+private:
+    void drawContent(const VectorNode& node, const QTransform& transform, const ColorChain& outer)
+    {
+        const ColorChain colors(node.filters(), node.colorTransform(), outer);
+        if (const Drawing* drawing = node.drawing())
+            _canvas.paint(*drawing, transform, colors);
+        else if (const VectorText* text = node.asText())
+            _canvas.paint(*text, transform, colors);
+
+        // Neighbours under one mask share a layer.
+        for (Nodes rest = childrenOf(node); !rest.empty();) {
+            const auto mask = rest.front()->mask();
+            const auto end = std::ranges::find_if(rest, [&](const auto& child) { return child->mask() != mask; });
+            if (mask)
+                drawMasked({rest.begin(), end}, *mask, transform, colors);
+            else
+                drawSiblings({rest.begin(), end}, transform, colors);
+            rest = {end, rest.end()};
+        }
+    }
+
+    void drawSiblings(Nodes nodes, const QTransform& parentTransform, const ColorChain& colors)
+    {
+        for (const auto& node : nodes) {
+            if (isShown(*node))
+                draw(*node, node->matrix() * parentTransform, colors);
+        }
+    }
+
+    void drawFiltered(const VectorNode& node, const QTransform& transform, const ColorChain& outer, int reach)
+    {
+        const QRect area = coverage(node, transform).intersected(grown(_canvas.area(), reach) & _limit).toAlignedRect();
+        QImage layer = paintLayer(area, [&](Walk& walk) { walk.drawContent(node, transform, outer); });
+        const std::span filters(node.filters());
+        for (std::size_t index = 0; index < filters.size(); ++index) {
+            if (const auto* blur = std::get_if<BlurFilter>(&filters[index]))
+                ImageFilters::apply(layer, *blur);
+            else if (const auto* glow = std::get_if<GlowFilter>(&filters[index]))
+                ImageFilters::apply(layer, recolored(*glow, {filters.subspan(index), node.colorTransform(), outer}));
+        }
+        _canvas.paint(layer, area.topLeft());
+    }
+
+    static GlowFilter recolored(GlowFilter glow, const ColorChain& colors)
+    {
+        const QRgb color = colors.map(glow.color | qRgba(0, 0, 0, 255));
+        glow.color = color & RGB_MASK;
+        glow.alpha *= qAlpha(color) / 255.0;
+        return glow;
+    }
+
+    void drawMasked(Nodes nodes, const VectorNode& mask, const QTransform& parentTransform, const ColorChain& colors)
+    {
+        const auto transformOf = [&](const VectorNode& node) {
+            return node.transformTo(nodes.front()->parent()) * parentTransform;
+        };
+        const QRectF shown = coverage(nodes, parentTransform) & mask.mappedBounds(transformOf(mask)) & _canvas.area();
+        if (!(shown.width() > 0 && shown.height() > 0))
+            return;
+        const QRect area = shown.toAlignedRect();
+        const QImage layer = paintLayer(area, [&](Walk& walk) {
+            walk.drawSiblings(nodes, parentTransform, colors);
+            for (const VectorNode* link = &mask; link; link = link->mask().get())
+                walk.keepOnly(*link, transformOf(*link));
+        });
+        _canvas.paint(layer, area.topLeft());
+    }
+
+    void keepOnly(const VectorNode& mask, const QTransform& transform)
+    {
+        const QImage stencil = paintLayer(_canvas.area(), [&](Walk& walk) { walk.drawSilhouette(mask, transform); });
+        _canvas.paint(stencil, _canvas.area().topLeft(), QPainter::CompositionMode_DestinationIn);
+    }
+
+    void drawSilhouette(const VectorNode& node, const QTransform& transform)
+    {
+        if (const Drawing* drawing = node.drawing())
+            _canvas.paintSilhouette(*drawing, transform);
+        for (const auto& child : childrenOf(node))
+            drawSilhouette(*child, child->matrix() * transform);
+    }
+
+    /// A new image of that part of the plane; null when the part is empty.
+    template <typename Paint>
+    QImage paintLayer(const QRect& area, Paint paint) const
+    {
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (!layer.isNull()) {
+            layer.fill(Qt::transparent);
+            Canvas canvas(layer, area.topLeft(), area, _canvas.fixedLineScale());
+            Walk walk(canvas, _limit);
+            paint(walk);
+        }
+        return layer;
+    }
+
+    /// The part of the plane that drawing the node may touch.
+    QRectF coverage(const VectorNode& node, const QTransform& transform) const
+    {
+        QRectF covered = coverage(childrenOf(node), transform);
+        if (const Drawing* drawing = node.drawing())
+            covered |= _canvas.coverage(*drawing, transform);
+        else if (const VectorText* text = node.asText())
+            covered |= _canvas.coverage(*text, transform);
+        return grown(covered, filterReach(node).value_or(0));
+    }
+
+    QRectF coverage(Nodes nodes, const QTransform& parentTransform) const
+    {
+        QRectF covered;
+        for (const auto& node : nodes) {
+            if (isShown(*node))
+                covered |= coverage(*node, node->matrix() * parentTransform);
+        }
+        return covered;
+    }
+
+    Canvas& _canvas;
+    QRect _limit;
+};
+
+} // namespace
+
+void draw(const VectorNode& node, QImage& image, const QTransform& transform, const QRect& area)
+{
+    const QRect pixels = area.isNull() ? image.rect() : area & image.rect();
+    if (pixels.isEmpty())
+        return;
+    Canvas canvas(image, {}, pixels, meanScale(transform));
+    Walk(canvas, grown(pixels, MAX_OVERHANG)).draw(node, transform, {});
+}
+
+int alphaAt(const VectorNode& node, const QTransform& transform, QPoint pixel)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    draw(node, image, transform * QTransform::fromTranslate(-pixel.x(), -pixel.y()));
+    return qAlpha(image.pixel(0, 0));
+}
+
+} // namespace korvel::Rasteriser

@@ -1,0 +1,121 @@
+#include "runtime/vector/VectorText.h"
+
+#include "runtime/vector/EmbeddedFonts.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace korvel {
+
+namespace {
+
+/// Texts are laid out unhinted at this one size and then scaled, since Qt knows only whole font sizes.
+constexpr int LAYOUT_SIZE = 60;
+constexpr double MIN_SIZE = 1;
+constexpr double MAX_SIZE = 1000;
+/// As good as endless, and still within Qt's fixed-point numbers.
+constexpr double UNLIMITED_WIDTH = 1e6;
+
+double scaleOf(const TextFormat& format)
+{
+    return qBound(MIN_SIZE, format.size, MAX_SIZE) / LAYOUT_SIZE;
+}
+
+QFont fontOf(const TextFormat& format)
+{
+    QFont font(EmbeddedFonts::family(format.family));
+    font.setPixelSize(LAYOUT_SIZE);
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const int merging = format.deviceFonts ? QFont::PreferDefault : QFont::NoFontMerging;
+    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(merging | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+QString withLineSeparators(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator).replace('\t', ' ');
+}
+
+/// Stacks lines of at most that width, and answers the size that they fill.
+QSizeF breakLines(QTextLayout& layout, double width, double leading, QTextOption::WrapMode wrapMode)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(wrapMode);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+
+    QSizeF filled(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qBound(0.0, width, UNLIMITED_WIDTH));
+        const double top = line.lineNumber() == 0 ? 0 : qBound(0.0, filled.height() + leading, UNLIMITED_WIDTH);
+        line.setPosition({0, top});
+        filled = {std::max(filled.width(), line.naturalTextWidth()), top + line.ascent() + line.descent()};
+    }
+    layout.endLayout();
+    return filled;
+}
+
+void align(QTextLayout& layout, double width, Qt::Alignment alignment)
+{
+    const double share = alignment & Qt::AlignRight ? 1 : alignment & Qt::AlignHCenter ? 0.5 : 0;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        QTextLine line = layout.lineAt(index);
+        line.setPosition({(std::min(width, UNLIMITED_WIDTH) - line.naturalTextWidth()) * share, line.y()});
+    }
+}
+
+} // namespace
+
+void VectorText::setText(const QString& text)
+{
+    _text = withLineSeparators(text);
+    _layout.reset();
+}
+
+void VectorText::setFormat(const TextFormat& format)
+{
+    _format = format;
+    _layout.reset();
+}
+
+void VectorText::setWrapWidth(std::optional<double> width)
+{
+    _wrapWidth = width;
+    _layout.reset();
+}
+
+double VectorText::minimumWrapWidth() const
+{
+    QTextLayout words(_text, fontOf(_format));
+    return breakLines(words, 0, 0, QTextOption::WordWrap).width() * scaleOf(_format) + 2 * GUTTER;
+}
+
+void VectorText::paint(QPainter& painter, const QColor& color) const
+{
+    const double scale = scaleOf(_format);
+    painter.translate(GUTTER, GUTTER);
+    painter.scale(scale, scale);
+    painter.setPen(color);
+    for (const QGlyphRun& run : layout().glyphs)
+        painter.drawGlyphRun({}, run);
+}
+
+const VectorText::Layout& VectorText::layout() const
+{
+    if (_layout)
+        return *_layout;
+    const double scale = scaleOf(_format);
+    const double room = _wrapWidth ? (*_wrapWidth - 2 * GUTTER) / scale : UNLIMITED_WIDTH;
+    QTextLayout lines(_text, fontOf(_format));
+    lines.setCacheEnabled(true);
+    QSizeF filled = breakLines(lines, room, _format.leading / scale, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (_wrapWidth)
+        filled.setWidth(std::max(filled.width(), room));
+    align(lines, filled.width(), _format.alignment);
+    return _layout.emplace(Layout{lines.glyphRuns(), filled * scale + QSizeF(2 * GUTTER, 2 * GUTTER)});
+}
+
+} // namespace korvel

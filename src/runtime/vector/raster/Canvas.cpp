@@ -1,0 +1,157 @@
+#include "runtime/vector/raster/Canvas.h"
+
+#include "runtime/vector/Channel.h"
+#include "runtime/vector/VectorText.h"
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+/// Art that reaches farther is damaged, and beyond what QPainter can calculate with.
+constexpr double MAX_COORDINATE = 1e7;
+constexpr double MAX_PEN_WIDTH = 4096;
+/// Smoothed edges and hairlines touch the pixels next to the exact outline.
+constexpr double FRINGE = 1.5;
+
+double scaleAlongX(const QTransform& transform)
+{
+    return std::hypot(transform.m11(), transform.m12());
+}
+
+double scaleAlongY(const QTransform& transform)
+{
+    return std::hypot(transform.m21(), transform.m22());
+}
+
+bool isInvisible(const QBrush& brush)
+{
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 0;
+}
+
+bool isSane(const QRectF& rect)
+{
+    const auto inRange = [](double coordinate) { return std::abs(coordinate) < MAX_COORDINATE; };
+    return inRange(rect.left()) && inRange(rect.top()) && inRange(rect.right()) && inRange(rect.bottom());
+}
+
+} // namespace
+
+double meanScale(const QTransform& transform)
+{
+    return (scaleAlongX(transform) + scaleAlongY(transform)) / 2;
+}
+
+Canvas::Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale)
+    : _painter(&image),
+      _planeToImage(QTransform::fromTranslate(-origin.x(), -origin.y())),
+      _area(area),
+      _fixedLineScale(fixedLineScale)
+{
+    _painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (const QRect pixels = area.translated(-origin); pixels != image.rect())
+        _painter.setClipRect(pixels);
+}
+
+QRectF Canvas::coverage(const Drawing& drawing, const QTransform& transform) const
+{
+    if (drawing.bounds().isNull())
+        return {};
+    double margin = FRINGE;
+    if (drawing.lineReach() > 0)
+        margin += drawing.lineReach() * std::max({scaleAlongX(transform), scaleAlongY(transform), _fixedLineScale});
+    const QRectF covered = transform.mapRect(drawing.bounds()).adjusted(-margin, -margin, margin, margin);
+    return isSane(covered) ? covered : QRectF();
+}
+
+QRectF Canvas::coverage(const VectorText& text, const QTransform& transform) const
+{
+    const QRectF covered = text.mappedBounds(transform);
+    return isSane(covered) ? covered : QRectF();
+}
+
+void Canvas::paint(const Drawing& drawing, const QTransform& transform, const ColorChain& colors)
+{
+    if (!prepare(coverage(drawing, transform), transform))
+        return;
+    for (const Drawing::Item& item : drawing.items())
+        std::visit([&](const auto& style) { paintPath(item.path, style, colors); }, item.style);
+}
+
+void Canvas::paint(const VectorText& text, const QTransform& transform, const ColorChain& colors)
+{
+    if (prepare(coverage(text, transform), transform))
+        text.paint(_painter, QColor::fromRgba(colors.map(colorWithAlpha(text.format().color).rgba())));
+}
+
+void Canvas::paintSilhouette(const Drawing& drawing, const QTransform& transform)
+{
+    if (!prepare(coverage(drawing, transform), transform))
+        return;
+    for (const Drawing::Item& item : drawing.items()) {
+        if (std::holds_alternative<FillStyle>(item.style))
+            _painter.fillPath(item.path, Qt::black);
+    }
+}
+
+void Canvas::paint(const QImage& layer, QPoint position, QPainter::CompositionMode mode)
+{
+    _painter.setTransform(_planeToImage);
+    _painter.setCompositionMode(mode);
+    _painter.drawImage(position, layer);
+    _painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool Canvas::prepare(const QRectF& coverage, const QTransform& transform)
+{
+    if (!coverage.intersects(_area))
+        return false;
+    _painter.setTransform(transform * _planeToImage);
+    return true;
+}
+
+void Canvas::paintPath(const QPainterPath& path, const FillStyle& fill, const ColorChain& colors)
+{
+    const QBrush brush = colors.map(fill.brush);
+    if (brush.style() == Qt::TexturePattern)
+        paintPicture(path, fill, brush);
+    else if (!isInvisible(brush))
+        _painter.fillPath(path, brush);
+}
+
+void Canvas::paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush)
+{
+    _painter.save();
+    _painter.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
+    if (fill.clipped) {
+        QPainterPath picture;
+        picture.addRect(brush.textureImage().rect());
+        _painter.setClipPath(brush.transform().map(picture), Qt::IntersectClip);
+    }
+    _painter.fillPath(path, brush);
+    _painter.restore();
+}
+
+// The pen is measured in pixels, so that a line keeps an even width in a clip that is stretched one way.
+void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors)
+{
+    QPen pen = line.pen(qBound(1.0, line.width * lineScale(line.scaleMode), MAX_PEN_WIDTH));
+    pen.setCosmetic(true);
+    pen.setBrush(colors.map(line.brush));
+    if (!isInvisible(pen.brush()))
+        _painter.strokePath(path, pen);
+}
+
+double Canvas::lineScale(LineScaleMode mode) const
+{
+    switch (mode) {
+    case LineScaleMode::NONE: return _fixedLineScale;
+    case LineScaleMode::HORIZONTAL: return scaleAlongX(_painter.transform());
+    case LineScaleMode::VERTICAL: return scaleAlongY(_painter.transform());
+    case LineScaleMode::NORMAL: break;
+    }
+    return meanScale(_painter.transform());
+}
+
+} // namespace korvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/vector/Drawing.h"
+#include "runtime/vector/raster/ColorChain.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace korvel {
+
+class VectorText;
+
+/// The mean of a transform's scales along its two axes.
+double meanScale(const QTransform& transform);
+
+/// Paints the leaves of a tree on an image that covers a part of the pixel plane. All transforms and rectangles are
+/// those of the plane, so that a layer and the image beneath it agree on where things are.
+class Canvas {
+public:
+    /// `origin` is where the image's top left corner lies in the plane; only `area` of the plane is painted.
+    /// `fixedLineScale` scales the lines that do not follow their clips.
+    Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale);
+
+    const QRect& area() const { return _area; }
+    double fixedLineScale() const { return _fixedLineScale; }
+
+    /// The part of the plane that painting the leaf may touch.
+    QRectF coverage(const Drawing& drawing, const QTransform& transform) const;
+    QRectF coverage(const VectorText& text, const QTransform& transform) const;
+
+    void paint(const Drawing& drawing, const QTransform& transform, const ColorChain& colors);
+    void paint(const VectorText& text, const QTransform& transform, const ColorChain& colors);
+    /// Paints the drawing's fills opaque, and nothing else.
+    void paintSilhouette(const Drawing& drawing, const QTransform& transform);
+    void paint(const QImage& layer, QPoint position,
+               QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver);
+
+private:
+    bool prepare(const QRectF& coverage, const QTransform& transform);
+    void paintPath(const QPainterPath& path, const FillStyle& fill, const ColorChain& colors);
+    void paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors);
+    void paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush);
+    double lineScale(LineScaleMode mode) const;
+
+    QPainter _painter;
+    QTransform _planeToImage;
+    QRect _area;
+    double _fixedLineScale;
+};
+
+} // namespace korvel

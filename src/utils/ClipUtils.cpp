@@ -1,0 +1,97 @@
+#include "utils/ClipUtils.h"
+
+#include "runtime/vector/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel::Utils {
+
+namespace {
+
+constexpr int HIT_AREA_SIZE = 300;
+constexpr int BLUR_QUALITY = 3;
+
+/// The pixel of the hit area that a distance from its corner falls on, cut towards zero.
+std::optional<int> hitPixel(double distance)
+{
+    return distance > -1 && distance < HIT_AREA_SIZE ? std::optional(static_cast<int>(distance)) : std::nullopt;
+}
+
+} // namespace
+
+QPointF getPosition(const VectorNode& clip, const VectorNode& reference, double offsetX, double offsetY)
+{
+    const QPointF offset(std::isnan(offsetX) ? 0 : offsetX, std::isnan(offsetY) ? 0 : offsetY);
+    const QPointF point = clip.position() + offset;
+    return clip.parent() ? clip.parent()->mapTo(&reference, point) : reference.globalToLocal(point);
+}
+
+QPointF getLocation(const VectorNode& clip, const VectorNode& reference)
+{
+    return clip.mapTo(&reference);
+}
+
+void matchPosition(VectorNode& clip, const VectorNode& reference)
+{
+    if (clip.parent())
+        clip.setPosition(getPosition(reference, *clip.parent()));
+}
+
+void matchPosition(VectorNode& clip, QPointF globalPoint)
+{
+    if (clip.parent())
+        clip.setPosition(clip.parent()->globalToLocal(globalPoint));
+}
+
+void rearrange(VectorNode& clip)
+{
+    if (clip.parent())
+        clip.parent()->addChild(clip.shared_from_this());
+}
+
+void mergeMCs(VectorClip& clip, VectorClip& other)
+{
+    const auto children = other.children();
+    for (const auto& child : children)
+        clip.addChild(child);
+}
+
+bool pointInside(QPointF point, const VectorNode& clip)
+{
+    const QPointF corner = clip.bounds().topLeft();
+    const auto x = hitPixel(point.x() - corner.x());
+    const auto y = hitPixel(point.y() - corner.y());
+    return x && y && Rasteriser::alphaAt(clip, QTransform::fromTranslate(-corner.x(), -corner.y()), {*x, *y}) == 255;
+}
+
+void blur(VectorNode& clip, double size)
+{
+    if (size > 1)
+        replaceFilter(clip, BlurFilter{size, size, BLUR_QUALITY});
+    else
+        removeFilter(clip, FilterKind::BLUR);
+}
+
+void replaceFilter(VectorNode& clip, const Filter& filter)
+{
+    std::vector<Filter> filters = clip.filters();
+    const auto sameKind = [&](const Filter& other) { return kindOf(other) == kindOf(filter); };
+    if (std::ranges::any_of(filters, sameKind))
+        std::ranges::replace_if(filters, sameKind, filter);
+    else
+        filters.push_back(filter);
+    clip.setFilters(std::move(filters));
+}
+
+void removeFilter(VectorNode& clip, FilterKind kind)
+{
+    std::vector<Filter> filters = clip.filters();
+    const auto found = std::ranges::find(filters, kind, kindOf);
+    if (found == filters.end())
+        return;
+    filters.erase(found);
+    clip.setFilters(std::move(filters));
+}
+
+} // namespace korvel::Utils
