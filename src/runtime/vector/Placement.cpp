@@ -16,13 +16,10 @@ double angleOf(double x, double y)
 void Placement::setMatrix(const QTransform& matrix)
 {
     _matrix = matrix;
-    const bool mirrored = matrix.determinant() < 0;
-    const double signX = mirrored && matrix.m11() < 0 ? -1 : 1;
-    const double signY = mirrored ? -signX : 1;
-    _scaleX = signX * std::hypot(matrix.m11(), matrix.m12());
-    _scaleY = signY * std::hypot(matrix.m21(), matrix.m22());
-    _rotation = angleOf(signX * matrix.m11(), signX * matrix.m12());
-    _skew = angleOf(signY * matrix.m22(), -signY * matrix.m21()) - _rotation;
+    _scaleX = std::hypot(matrix.m11(), matrix.m12());
+    _scaleY = std::hypot(matrix.m21(), matrix.m22());
+    _rotation = angleOf(matrix.m11(), matrix.m12());
+    _skew = angleOf(matrix.m22(), -matrix.m21()) - _rotation;
 }
 
 void Placement::setPosition(QPointF position)

@@ -9,7 +9,8 @@ namespace korvel {
 class Placement {
 public:
     const QTransform& matrix() const { return _matrix; }
-    /// A mirroring matrix reads as one negative scale, on the axis that leaves the smaller rotation.
+    /// The scales read as positive and the rotation as the direction of the x axis. Mirroring counts as a skew of 180
+    /// degrees, so art that its author flipped stays flipped whatever scale and rotation it is given later.
     void setMatrix(const QTransform& matrix);
 
     QPointF position() const { return {_matrix.dx(), _matrix.dy()}; }
