@@ -1,0 +1,43 @@
+#include "runtime/device/Files.h"
+
+#include "runtime/device/EventLoop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace korvel::Files {
+
+std::optional<QString> pathInside(const QString& folder, const QString& relativePath)
+{
+    if (relativePath.contains(QChar::Null) || relativePath.contains('\\'))
+        return std::nullopt;
+    const QString prefix = QDir::cleanPath(folder) + '/';
+    const QString path = QDir::cleanPath(prefix + relativePath);
+    return path.startsWith(prefix) ? std::optional(path) : std::nullopt;
+}
+
+std::optional<QByteArray> read(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Flushed by hand, so that a full disk is noticed before the new file takes the old one's place.
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(bytes) == bytes.size() &&
+           file.flush() && file.commit();
+}
+
+void removeFolder(const QString& path, std::function<void(bool)> onDone)
+{
+    callSoon([path, onDone = std::move(onDone)] { onDone(!path.isEmpty() && QDir(path).removeRecursively()); });
+}
+
+} // namespace korvel::Files

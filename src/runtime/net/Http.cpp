@@ -1,0 +1,153 @@
+#include "runtime/net/Http.h"
+
+#include "runtime/device/Device.h"
+#include "runtime/device/EventLoop.h"
+#include "runtime/device/Files.h"
+#include "runtime/device/Timer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+
+namespace korvel::Http {
+
+namespace {
+
+using Failure = HttpResponse::Failure;
+
+constexpr int MAX_REDIRECTS = 5;
+constexpr int FIRST_ERROR_STATUS = 400;
+
+int pending = 0;
+
+bool isWebUrl(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+QNetworkAccessManager& manager()
+{
+    static QPointer<QNetworkAccessManager> instance;
+    if (!instance)
+        instance = new QNetworkAccessManager(QCoreApplication::instance());
+    return *instance;
+}
+
+QSslConfiguration tlsConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (const auto certificates = Files::read(Device::options().caFile)) {
+        // Naming any certificate ends Qt's habit of looking the system's own up on demand.
+        static const QList<QSslCertificate> systemCertificates = QSslConfiguration::systemCaCertificates();
+        configuration.setCaCertificates(systemCertificates + QSslCertificate::fromData(*certificates));
+    }
+    return configuration;
+}
+
+QNetworkRequest requestFor(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    if (url.scheme() == "https")
+        request.setSslConfiguration(tlsConfiguration());
+    request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
+
+void deliver(const Callback& onDone, const HttpResponse& response)
+{
+    callSoon([onDone, response] {
+        --pending;
+        onDone(response);
+    });
+}
+
+/// Watches one reply until it ends. The reply owns it.
+class Transfer : public QObject {
+public:
+    Transfer(QNetworkReply* reply, Callback onDone) : QObject(reply), _reply(reply), _onDone(std::move(onDone))
+    {
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::takeBytes);
+        connect(reply, &QNetworkReply::uploadProgress, this, &Transfer::noteProgress);
+        connect(reply, &QNetworkReply::finished, this, [this] { finish(failure()); });
+        _deadline.start(TOTAL_TIMEOUT_MS, [this] { finish(Failure::Transport); });
+        noteProgress();
+    }
+
+private:
+    void noteProgress()
+    {
+        _silence.start(STALL_TIMEOUT_MS, [this] { finish(Failure::Transport); });
+    }
+
+    void takeBytes()
+    {
+        noteProgress();
+        _body += _reply->read(MAX_BODY_SIZE + 1 - _body.size());
+        if (_body.size() > MAX_BODY_SIZE)
+            finish(Failure::Transport);
+    }
+
+    Failure failure() const
+    {
+        const QNetworkReply::NetworkError error = _reply->error();
+        if (error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError)
+            return Failure::Security;
+        const bool isErrorPage = status() >= FIRST_ERROR_STATUS;
+        return error == QNetworkReply::NoError || isErrorPage ? Failure::None : Failure::Transport;
+    }
+
+    int status() const { return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void finish(Failure failure)
+    {
+        _silence.stop();
+        _deadline.stop();
+        _reply->disconnect(this);
+        deliver(_onDone, {failure, status(), failure == Failure::None ? _body : QByteArray()});
+        _reply->abort();
+        _reply->deleteLater();
+    }
+
+    QNetworkReply* _reply;
+    Callback _onDone;
+    QByteArray _body;
+    Timer _silence;
+    Timer _deadline;
+};
+
+void send(const QString& text, Callback onDone, const std::function<QNetworkReply*(QNetworkRequest)>& start)
+{
+    ++pending;
+    const QUrl url(text);
+    if (isWebUrl(url))
+        new Transfer(start(requestFor(url)), std::move(onDone));
+    else
+        deliver(onDone, {Failure::Security, 0, {}});
+}
+
+} // namespace
+
+void get(const QString& url, Callback onDone)
+{
+    send(url, std::move(onDone), [](const QNetworkRequest& request) { return manager().get(request); });
+}
+
+void post(const QString& url, const QByteArray& contentType, const QByteArray& body, Callback onDone)
+{
+    send(url, std::move(onDone), [&](QNetworkRequest request) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        // The body may hold credentials, which are meant for this server alone.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        return manager().post(request, body);
+    });
+}
+
+int pendingCount()
+{
+    return pending;
+}
+
+} // namespace korvel::Http

@@ -1,0 +1,37 @@
+#include "runtime/net/RemotingConnection.h"
+
+#include "runtime/net/Http.h"
+#include "runtime/net/RemotingEnvelope.h"
+
+namespace korvel {
+
+namespace {
+
+RemotingOutcome outcomeOf(const HttpResponse& response, const QString& responseId)
+{
+    using Kind = RemotingOutcome::Kind;
+    if (response.failure != HttpResponse::Failure::None)
+        return {response.failure == HttpResponse::Failure::Security ? Kind::SecurityError : Kind::IoError, {}};
+    if (!response.ok())
+        return {Kind::BadStatus, {}};
+    const auto reply = RemotingEnvelope::decodeReply(response.body, responseId);
+    if (!reply)
+        return {Kind::BadEnvelope, {}};
+    return {reply->isFault ? Kind::Fault : Kind::Result, reply->value};
+}
+
+} // namespace
+
+RemotingConnection::RemotingConnection(QString gatewayUrl) : _gatewayUrl(std::move(gatewayUrl)) {}
+
+void RemotingConnection::call(const QString& target, const Value& argument, Callback onDone)
+{
+    const QString responseId = '/' + QString::number(++_callCount);
+    Http::post(_gatewayUrl, RemotingEnvelope::CONTENT_TYPE,
+               RemotingEnvelope::encodeCall({target, responseId, argument}),
+               [responseId, onDone = std::move(onDone)](const HttpResponse& response) {
+                   onDone(outcomeOf(response, responseId));
+               });
+}
+
+} // namespace korvel
