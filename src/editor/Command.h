@@ -1,16 +1,15 @@
 #pragma once
 
+#include "events/Dispatcher.h"
 #include "runtime/data/Value.h"
 
 #include <QPointF>
-#include <QString>
 
 namespace korvel {
 
 /// What the menu or the selection overlay asks of the editor: `Command{.type = Dispatcher::BLUR, .value = 5}`.
 struct Command {
-    /// One of the names of `Dispatcher`.
-    QString type;
+    CommandName type;
     /// The choice: an id, a slider value, a part name, a text, a panel key, a zoom factor, an angle in radians, or the
     /// list of the two eye offsets, each an object {x, y}. Null or missing asks the editor to open the choice, or ends
     /// a zoom or a turn. A change of the selection carries true when an asset is now selected, else nothing.
