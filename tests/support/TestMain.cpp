@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
