@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);

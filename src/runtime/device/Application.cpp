@@ -17,7 +17,6 @@ namespace korvel {
 namespace {
 
 constexpr int EXIT_USAGE = 2;
-constexpr int STANDARD_EXCEPTION = 1;
 
 /// Turns an exception that escapes an event handler into a report, so that the app goes on.
 class GuardedApplication : public QApplication {
@@ -29,7 +28,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            Device::events().failed.dispatch({STANDARD_EXCEPTION, QString::fromUtf8(error.what())});
+            Device::events().failed.dispatch({UncaughtError::EXCEPTION, QString::fromUtf8(error.what())});
         } catch (...) {
             Device::events().failed.dispatch({});
         }

@@ -10,7 +10,10 @@ namespace korvel {
 
 /// An error that escaped every handler of the app.
 struct UncaughtError {
-    /// Positive for a known kind of error, 0 when nothing is known about it.
+    static constexpr int EXCEPTION = 1;
+    static constexpr int WRITE_FAILED = 2;
+
+    /// One of the kinds above, or 0 when nothing is known about the error.
     int number = 0;
     QString text;
 };

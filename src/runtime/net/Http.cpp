@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 
 namespace korvel::Http {
@@ -20,6 +21,13 @@ constexpr int MAX_REDIRECTS = 5;
 constexpr int FIRST_ERROR_STATUS = 400;
 
 int pending = 0;
+
+/// Qt answers one stray percent sign by escaping all of them again, also those that are in order.
+QUrl parsed(QString url)
+{
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    return QUrl(url.replace(strayPercent, "%25"));
+}
 
 bool isWebUrl(const QUrl& url)
 {
@@ -121,7 +129,7 @@ private:
 void send(const QString& text, Callback onDone, const std::function<QNetworkReply*(QNetworkRequest)>& start)
 {
     ++pending;
-    const QUrl url(text);
+    const QUrl url = parsed(text);
     if (isWebUrl(url))
         new Transfer(start(requestFor(url)), std::move(onDone));
     else

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "runtime/data/Value.h"
+
+#include <optional>
+
+namespace korvel {
+
+/// What the user was doing, kept on disk so that the next start can go on from there: the comic, the open panel with
+/// its undo history, and every character that is changed but not saved.
+class AppState : public Singleton<AppState> {
+public:
+    static constexpr QLatin1StringView TYPE_COMIC{"comic"};
+    static constexpr QLatin1StringView TYPE_CHAR{"char"};
+
+    /// Replaces the state with that of this moment, as the shell tells it.
+    void save();
+    void updateChar(int charID, const Value& genome);
+    void removeChar(int charID);
+
+    /// One of the `TYPE_` names, or empty.
+    QString getType() const;
+    QString getComicKey() const;
+    bool hasData() const;
+    /// The editor's state in a comic task, the genome in a character task.
+    Value getData() const;
+    /// The unsaved genomes by id, or missing.
+    Value getCharData() const;
+
+    /// {panel, chars}: the content of both files.
+    Value dump() const;
+    /// Empties both files.
+    void dispose();
+    /// Drops the copies in memory without writing them, after the cache folder has been deleted.
+    void forget();
+
+private:
+    friend class Singleton<AppState>;
+
+    /// A JSON object that is read at most once and written through.
+    class Record {
+    public:
+        explicit Record(QString fileName) : _fileName(std::move(fileName)) {}
+
+        const Value& get() const;
+        void set(const Value& object);
+        void forget() { _copy.reset(); }
+
+    private:
+        QString _fileName;
+        mutable std::optional<Value> _copy;
+    };
+
+    AppState() = default;
+
+    Record _panel{"cache-app-state.json"};
+    Record _chars{"cache-unsaved-chars.json"};
+};
+
+} // namespace korvel

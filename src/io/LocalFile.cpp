@@ -1,0 +1,115 @@
+#include "io/LocalFile.h"
+
+#include "runtime/data/ImageCodec.h"
+#include "runtime/data/Json.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/EventLoop.h"
+#include "runtime/device/Files.h"
+#include "runtime/device/Vault.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace korvel {
+
+namespace {
+
+QString cacheFolder()
+{
+    return Device::storageDirectory() + "/cache";
+}
+
+Value parsed(const std::optional<QByteArray>& json)
+{
+    return (json ? Json::decode(*json) : std::nullopt).value_or(nullptr);
+}
+
+} // namespace
+
+LocalFile::LocalFile(const QString& relativePath)
+    : _relativePath(relativePath),
+      _path(Files::pathInside(cacheFolder(), relativePath))
+{
+}
+
+bool LocalFile::exists() const
+{
+    return _path && QFileInfo(*_path).isFile();
+}
+
+std::optional<QByteArray> LocalFile::getBytes() const
+{
+    return _path ? Files::read(*_path) : std::nullopt;
+}
+
+void LocalFile::getContents(MovieHandler onComplete) const
+{
+    if (const auto bytes = getBytes())
+        callSoon([bytes, onComplete = std::move(onComplete)] { onComplete(VectorMovie::read(*bytes)); });
+    else
+        onComplete(std::nullopt);
+}
+
+bool LocalFile::putBytes(const QByteArray& bytes, qsizetype bytesTotal)
+{
+    return (_path && Files::write(*_path, bytesTotal < 0 ? bytes : bytes.left(bytesTotal))) || failWrite();
+}
+
+bool LocalFile::putString(const QString& text)
+{
+    return putBytes(text.toUtf8());
+}
+
+std::optional<QString> LocalFile::getString() const
+{
+    const auto bytes = getBytes();
+    return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
+}
+
+bool LocalFile::putObject(const Value& object)
+{
+    return putBytes(Json::encode(object));
+}
+
+Value LocalFile::getObject(bool requireNonNull) const
+{
+    const Value object = parsed(getBytes());
+    return object.isNull() && requireNonNull ? Value::object() : object;
+}
+
+bool LocalFile::putBMD(const QImage& image)
+{
+    const QByteArray png = ImageCodec::encodePng(image, ImageCodec::Compression::Fast);
+    return png.isEmpty() ? failWrite() : putBytes(png);
+}
+
+bool LocalFile::putProtectedObject(const Value& object)
+{
+    const auto sealed = Vault::seal(Json::encode(object));
+    return sealed ? putBytes(*sealed) : failWrite();
+}
+
+Value LocalFile::getProtectedObject() const
+{
+    const auto bytes = getBytes();
+    return parsed(bytes && Vault::isSealed(*bytes) ? Vault::open(*bytes) : bytes);
+}
+
+void LocalFile::remove()
+{
+    if (_path)
+        QFile::remove(*_path);
+}
+
+void LocalFile::deleteAll(std::function<void(bool)> closure)
+{
+    Files::removeFolder(cacheFolder(), std::move(closure));
+}
+
+bool LocalFile::failWrite() const
+{
+    Device::events().failed.dispatch({UncaughtError::WRITE_FAILED, "Failed to write " + _relativePath});
+    return false;
+}
+
+} // namespace korvel
