@@ -213,7 +213,8 @@ private:
     };
 
     Look look() const;
-    QImage draw();
+    bool draw();
+    void forgetBounds();
     void updateTouchPad(double drawingScale);
 
     int _id = 0;

@@ -15,7 +15,7 @@ class Image;
 
 /// The vector art of an asset, set up for one drawing.
 struct Artwork {
-    /// It is scaled and drawn as its parent would show it, whether it is hidden or not.
+    /// It is scaled, shown for the drawing and hidden again. Its parent, if it has one, is drawn with it.
     std::shared_ptr<VectorClip> clip;
     /// The clip whose own origin is to land on the asset's, where that is not the origin of the space `clip` is in.
     std::shared_ptr<VectorClip> anchor;

@@ -9,6 +9,8 @@
 
 namespace korvel {
 
+class Microphone;
+
 /// The switches of the sound feature of speech bubbles, and a capture of the microphone into memory.
 class SoundSource : public Singleton<SoundSource>, public Lifetime {
 public:
@@ -30,8 +32,10 @@ private:
     friend class Singleton<SoundSource>;
 
     SoundSource() = default;
+    bool takeMicrophone();
     void append(std::span<const float> block);
 
+    std::shared_ptr<Microphone> _microphone;
     std::vector<float> _samples;
 };
 

@@ -41,17 +41,18 @@ public:
 
 private:
     QString path(const QString& name, const QString& ending) const;
-    QString serverPath(const QString& name, const QString& ending) const;
+    void fetch(const QString& name, const QString& ending, std::function<void(const QByteArray&)> onFetched);
+    void store(const QString& name, const QString& ending, const QByteArray& bytes);
+    QByteArray stored(const QString& name, const QString& ending) const;
     bool isCurrent(const Value& meta) const;
 
     void fetchMeta(int attemptsLeft);
     void start(const Value& meta);
     void loadNext();
-    void fetchItem(const QString& name);
+    void loadItem(const QString& name);
     bool addItem(const QByteArray& description, const QByteArray& sheet);
     void loadMap();
     void finish(bool loaded);
-    void updateProgress(int itemsDone);
 
     QString _type;
     QString _version;
@@ -65,6 +66,7 @@ private:
     bool _withMap = false;
     /// The local copies are of another version, or of none that is known.
     bool _forced = false;
+    bool _copiesComplete = true;
 };
 
 } // namespace korvel

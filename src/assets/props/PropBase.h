@@ -46,6 +46,8 @@ public:
     virtual int getNumFills() const { return 1; }
     /// Shows after the next `updateHash`.
     virtual void setColor(int /*slot*/, int /*colorID*/) {}
+    /// All slots at once, as an entry or the set round the prop gives them.
+    virtual void setColors(const Colors& /*colors*/) {}
     /// Whether the colour picker offers the transparent colour for this slot.
     virtual bool allowTransparent(int /*slot*/) const { return hasColor(); }
 
@@ -55,9 +57,9 @@ public:
 protected:
     /// The scale at which a new prop suits an area.
     virtual double fitScale(QSizeF area, bool mayEnlarge) const = 0;
-    virtual void takeColors(const PropEntry& entry, int overrideColorID) = 0;
 
 private:
+    PropEntry newEntry(const Value& fit, int z) const;
     void apply(const PropEntry& entry, int overrideColorID);
 };
 

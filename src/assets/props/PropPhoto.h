@@ -48,7 +48,6 @@ public:
 protected:
     void onChangedID() override;
     double fitScale(QSizeF area, bool mayEnlarge) const override;
-    void takeColors(const PropEntry& entry, int overrideColorID) override;
 
 private:
     enum class State { Blank, Loading, Shown };

@@ -84,6 +84,7 @@ public:
 
     /// Colours every fill of every child. An id of 0, or the transparent one, gives them their own colours back.
     void setColor(int slot, int colorID) override;
+    void setColors(const Colors& colors) override { setColor(0, colors[0]); }
     void setBlurAmount(double amount, bool doUpdate = true) override;
 
     bool updateHash(bool resampleNow = false) override;
@@ -97,13 +98,13 @@ protected:
     void onChangedID() override;
     void invalidateImage() override;
     double fitScale(QSizeF area, bool mayEnlarge) const override;
-    void takeColors(const PropEntry& entry, int overrideColorID) override;
 
 private:
     void fetchRecord();
     void build(const PropSetRecord& record);
-    void buildChildren(const Value::Items& entries);
+    void buildChildren(Value::Items entries);
     bool isWithin(int setID) const;
+    void finishDrawing();
     void awaitChildren();
     void reportDrawn();
 
@@ -113,7 +114,7 @@ private:
     int _bkgdGradient = 0;
     std::optional<QRectF> _border;
     /// What the children look like without the set's colour.
-    std::map<const PropBase*, Colors> _ownColors;
+    std::map<const Asset*, Colors> _ownColors;
 
     /// The wait of this placement for its record.
     Lifetime _fetch;

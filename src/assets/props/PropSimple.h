@@ -6,6 +6,7 @@
 namespace korvel {
 
 class FlashProp;
+struct Color;
 
 /// A prop of the library: vector art with up to five fills to colour. The static members are the catalogue of them.
 class PropSimple : public PropBase {
@@ -41,24 +42,25 @@ public:
     int getNumFills() const override;
     /// An id of 0 is the catalogue's colour for the slot. A silhouette has only the first slot.
     void setColor(int slot, int colorID) override;
+    void setColors(const Colors& colors) override;
     bool allowTransparent(int slot) const override;
     bool isAlphable() const override;
 
     /// Loads the art first, when the library does not have it.
     void resample() override;
     bool isWaiting() const override { return _waiting; }
+    void onStashed() override;
 
 protected:
-    void onChangedID() override;
     void resampleImage() override;
     std::optional<Artwork> getArtwork() override;
     double fitScale(QSizeF area, bool mayEnlarge) const override;
-    void takeColors(const PropEntry& entry, int overrideColorID) override;
 
 private:
     void waitForArt();
     void stopWaiting();
     void onArtLoaded();
+    Color fillColor(int slot) const;
     void paintArt(FlashProp& art) const;
 
     bool _waiting = false;

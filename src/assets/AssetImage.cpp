@@ -1,0 +1,173 @@
+#include "assets/AssetImage.h"
+
+#include "assets/Asset.h"
+#include "assets/AssetHost.h"
+#include "core/Shell.h"
+#include "graphics/BitmapManager.h"
+#include "graphics/FX.h"
+#include "graphics/TextureManager.h"
+#include "runtime/display/Image.h"
+#include "runtime/vector/Rasteriser.h"
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+constexpr int MARGIN = AssetImage::PIXEL_MARGIN;
+/// The room left for blur and glow, against their size.
+constexpr double FILTER_ROOM = 1.1;
+
+/// Three times as much room to the left and above as to the right and below.
+QRectF padded(const QRectF& rect, double pad)
+{
+    return rect.adjusted(-3 * pad, -3 * pad, pad, pad);
+}
+
+double filterPixels(const Asset& asset)
+{
+    return FX::getBlurAmount(std::max(0.0, asset.getBlurAmount())) +
+           FX::getGlowAmount(std::max(0.0, asset.getGlowAmount()));
+}
+
+QRectF measure(VectorClip& clip, double scale, double pad)
+{
+    clip.setScale(scale);
+    return padded(clip.mappedBounds(clip.matrix()), pad * scale);
+}
+
+/// Art is not enlarged beyond the largest image, but neither is it reduced on that account.
+double cappedScale(double scale, QSizeF size)
+{
+    const double longest = std::ceil(std::max(size.width(), size.height())) - 2 * MARGIN;
+    const double room = assetHost().getMaxImageSize() - 2 * MARGIN;
+    return longest > 0 ? std::min(scale, std::max(1.0, room / longest)) : scale;
+}
+
+/// Scales the clip for the drawing, down to the largest texture if need be, and gives the pixels that it covers.
+QRectF scaleToFit(VectorClip& clip, double scale, double pad, double room)
+{
+    const QRectF area = measure(clip, scale, pad);
+    const double longest = std::max(area.width(), area.height());
+    return longest > room ? measure(clip, scale * room / longest, pad) : area;
+}
+
+int wholePixels(double length, double room)
+{
+    return length > 0 ? static_cast<int>(std::min(room, std::ceil(length))) : 0;
+}
+
+/// The scale must be the clip's own and not the drawing's, since some lines keep their width when a clip is scaled.
+void drawInParent(const ClipPtr& clip, QImage& pixels, QPointF origin)
+{
+    const ClipPtr standIn = clip->parent() ? nullptr : std::make_shared<VectorClip>();
+    if (standIn)
+        standIn->addChild(clip);
+    clip->setVisible(true);
+    Rasteriser::draw(*clip->parent(), pixels, QTransform::fromTranslate(origin.x(), origin.y()));
+    clip->setVisible(false);
+}
+
+QRect drawnPart(const QImage& pixels)
+{
+    QRect drawn;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width());
+        const auto isDrawn = [](QRgb pixel) { return pixel != 0; };
+        const auto left = static_cast<int>(std::ranges::find_if(row, isDrawn) - row.begin());
+        if (left < pixels.width()) {
+            const auto right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), isDrawn));
+            drawn |= QRect(left, y, right - left, 1);
+        }
+    }
+    return drawn;
+}
+
+/// Cuts the pixels down to those that are drawn, and the area that they stand for with them.
+void crop(QImage& pixels, QRectF& area, double scale)
+{
+    const QRect drawn = drawnPart(pixels);
+    if (drawn.x() <= MARGIN && drawn.y() <= MARGIN)
+        return;
+    const QRect kept = drawn.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    pixels = pixels.copy(kept);
+    area = {area.topLeft() + QPointF(kept.topLeft()) / scale, QSizeF(drawn.size()) / scale};
+}
+
+} // namespace
+
+AssetImage::~AssetImage()
+{
+    disuseTexture();
+}
+
+void AssetImage::reset()
+{
+    _dirty = true;
+    disuseTexture();
+    if (_picture)
+        std::exchange(_picture, nullptr)->removeFromParent();
+}
+
+void AssetImage::redraw(const Artwork& artwork, double scale)
+{
+    VectorClip& clip = *artwork.clip;
+    const double filters = filterPixels(_asset);
+    const double pad = scale > 0 ? filters / scale * FILTER_ROOM : 0;
+    const double room = shell().getMaxSize() - 2 * MARGIN;
+
+    QRectF area = measure(clip, 1, pad);
+    if (artwork.anchor)
+        area.moveTopLeft(padded(artwork.anchor->bounds(), pad).topLeft());
+
+    const QRectF drawn = scaleToFit(clip, cappedScale(scale, area.size()), pad, room);
+    if (artwork.beforeDrawing)
+        artwork.beforeDrawing(drawn);
+    QImage pixels = BitmapManager::getCorner(
+        {wholePixels(drawn.width(), room) + 2 * MARGIN, wholePixels(drawn.height(), room) + 2 * MARGIN});
+    drawInParent(artwork.clip, pixels, QPointF(MARGIN, MARGIN) - drawn.topLeft());
+    if (artwork.cropped)
+        crop(pixels, area, clip.scaleX());
+
+    const auto format = filters > 0 || artwork.fullColor ? Texture::Format::FullColor : Texture::Format::Packed16;
+    show(TextureManager::getInstance().fromBitmapData(_asset.getUniqueName(), pixels, {}, TextureManager::FLAG_VOLATILE,
+                                                      format),
+         area, artwork.solid);
+    _dirty = false;
+}
+
+void AssetImage::show(TexturePtr texture, const QRectF& area, bool solid)
+{
+    if (!_picture)
+        _picture = _asset.addNew<Image>();
+    _picture->setTexture(std::move(texture));
+    _picture->setSize(std::ceil(area.width()), std::ceil(area.height()));
+    _picture->setPivot(-area.topLeft());
+    _picture->setHitsByPixel(!solid);
+    _picture->setVisible(true);
+}
+
+void AssetImage::setVisible(bool visible)
+{
+    if (_picture)
+        _picture->setVisible(visible);
+}
+
+QPointF AssetImage::getPivot() const
+{
+    return _picture ? _picture->pivot() : QPointF();
+}
+
+TexturePtr AssetImage::getTexture() const
+{
+    return _picture ? _picture->texture() : nullptr;
+}
+
+void AssetImage::disuseTexture() const
+{
+    if (_picture)
+        TextureManager::getInstance().disuseTexture(_picture->texture());
+}
+
+} // namespace korvel
