@@ -5,6 +5,8 @@
 #include "runtime/base/Signal.h"
 #include "runtime/data/Value.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +26,7 @@ public:
     static constexpr int MAX_TITLE_LENGTH = 36;
     static constexpr int FORMAT_PHOTO_ESSAY = 27;
 
-    /// The grid has to be laid out again: a save changed a panel.
+    /// The grid has to be laid out again: a save changed a panel, or the order was put back.
     Signal<> panelUpdated;
 
     /// Forgets everything about the last task's comic.
@@ -100,9 +102,10 @@ private:
     friend Singleton;
     Comic() = default;
 
-    void setPanels(Panels panels);
+    const ComicPanel* sizingPanel() const;
+    QStringList panelKeys() const;
     void renumber();
-    void saveOrder(Panels previous);
+    void onOrderSaved(const Value& reply, const QStringList& previous);
 
     QString _key;
     QString _title;

@@ -4,8 +4,6 @@ namespace korvel {
 
 /// The ids under which the app reports its own errors. The server knows them by their numbers.
 enum class AppError {
-    /// An exception that escaped an event handler.
-    Uncaught = 1,
     RenderTextureFailed = -1,
     PropMissingForFills = -2,
     PropMissingForRedraw = -3,

@@ -58,7 +58,7 @@ public:
     virtual void hideSplash() = 0;
     /// Shows the error screen, whose button ends the task.
     virtual void showError() = 0;
-    /// Shows the error screen after a failed save. The editor stays loaded, and the button leads back to it.
+    /// Shows the error screen after a failed save. When a panel is being edited, the button leads back to it.
     virtual void showSaveError() = 0;
     /// Reports an error to the server, as long as its limit allows. The user sees nothing.
     virtual void logError(AppError id, const QString& text) = 0;
