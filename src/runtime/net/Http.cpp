@@ -34,12 +34,11 @@ bool isWebUrl(const QUrl& url)
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-QNetworkAccessManager& manager()
+QNetworkAccessManager& managerIn(QPointer<QNetworkAccessManager>& slot)
 {
-    static QPointer<QNetworkAccessManager> instance;
-    if (!instance)
-        instance = new QNetworkAccessManager(QCoreApplication::instance());
-    return *instance;
+    if (!slot)
+        slot = new QNetworkAccessManager(QCoreApplication::instance());
+    return *slot;
 }
 
 QSslConfiguration tlsConfiguration()
@@ -126,7 +125,50 @@ private:
     Timer _deadline;
 };
 
-void send(const QString& text, Callback onDone, const std::function<QNetworkReply*(QNetworkRequest)>& start)
+/// When a connection closes without an answer, Qt rewinds the body and sends the request again, although the server may
+/// have carried it out. This body cannot be rewound.
+class OneWayBody : public QIODevice {
+public:
+    explicit OneWayBody(QByteArray bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size() - pos());
+        std::copy_n(_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+};
+
+QNetworkReply* startGet(const QNetworkRequest& request)
+{
+    static QPointer<QNetworkAccessManager> downloads;
+    return managerIn(downloads).get(request);
+}
+
+QNetworkReply* startPost(QNetworkRequest request, const QByteArray& contentType, const QByteArray& bytes)
+{
+    static QPointer<QNetworkAccessManager> uploads;
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    // What is sent only once must not be entrusted to an idle connection, which the server may just be closing.
+    request.setRawHeader("Connection", "close");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The body may hold credentials, which are meant for this address alone.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    auto* body = new OneWayBody(bytes);
+    QNetworkReply* reply = managerIn(uploads).post(request, body);
+    body->setParent(reply);
+    return reply;
+}
+
+void send(const QString& text, Callback onDone, const std::function<QNetworkReply*(const QNetworkRequest&)>& start)
 {
     ++pending;
     const QUrl url = parsed(text);
@@ -140,17 +182,12 @@ void send(const QString& text, Callback onDone, const std::function<QNetworkRepl
 
 void get(const QString& url, Callback onDone)
 {
-    send(url, std::move(onDone), [](const QNetworkRequest& request) { return manager().get(request); });
+    send(url, std::move(onDone), startGet);
 }
 
 void post(const QString& url, const QByteArray& contentType, const QByteArray& body, Callback onDone)
 {
-    send(url, std::move(onDone), [&](QNetworkRequest request) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        // The body may hold credentials, which are meant for this server alone.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-        return manager().post(request, body);
-    });
+    send(url, std::move(onDone), [&](const QNetworkRequest& request) { return startPost(request, contentType, body); });
 }
 
 int pendingCount()

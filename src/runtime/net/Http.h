@@ -32,6 +32,7 @@ inline constexpr int TOTAL_TIMEOUT_MS = 600'000;
 inline constexpr qsizetype MAX_BODY_SIZE = qsizetype{64} << 20;
 
 void get(const QString& url, Callback onDone);
+/// Sent at most once, and never on to another address.
 void post(const QString& url, const QByteArray& contentType, const QByteArray& body, Callback onDone);
 
 /// The number of requests that have not called back yet.

@@ -1,0 +1,185 @@
+#include "io/AppState.h"
+#include "io/Cookie.h"
+#include "io/LocalFile.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/Files.h"
+#include "support/FakeShell.h"
+#include "support/TestData.h"
+#include "support/Wait.h"
+#include "utils/Utils.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace korvel {
+
+namespace {
+
+/// No file can grow beyond a few bytes while this lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit tight{4, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+Value json(const char* text)
+{
+    return Utils::decodeJSON(text);
+}
+
+} // namespace
+
+TEST(LocalFile, StoresTextBytesAndObjects)
+{
+    LocalFile file("deep/down/file");
+    EXPECT_EQ(file.getString(), std::nullopt);
+    EXPECT_EQ(file.getObject(true), Value::object());
+
+    EXPECT_TRUE(file.putString("日本語"));
+    EXPECT_EQ(file.getString(), "日本語");
+    EXPECT_EQ(file.getObject(), nullptr);
+    EXPECT_EQ(file.getObject(true), Value::object());
+
+    EXPECT_TRUE(file.putBytes("[1] and more", 3));
+    EXPECT_EQ(file.getObject(), Value::list({1}));
+}
+
+TEST(LocalFile, LoadsVectorArtOrGivesNothing)
+{
+    LocalFile("good").putBytes(testData("figure.swf"));
+    LocalFile("bad").putBytes("rubbish");
+    std::map<QString, bool> loaded;
+    for (const QString name : {"good", "bad", "missing"})
+        LocalFile(name).getContents([&, name](const auto& movie) { loaded[name] = movie.has_value(); });
+    ASSERT_TRUE(waitUntil([&] { return loaded.size() == 3; }));
+    EXPECT_EQ(loaded, (std::map<QString, bool>{{"good", true}, {"bad", false}, {"missing", false}}));
+}
+
+TEST(LocalFile, NeverLeavesTheCacheFolder)
+{
+    const QString outside = Device::storageDirectory() + "/cache-secret";
+    ASSERT_TRUE(Files::write(outside, "secret"));
+    for (const char* path : {"../cache-secret", "lang/../../cache-secret", "/../cache-secret", "", "."}) {
+        LocalFile file(path);
+        EXPECT_FALSE(file.exists()) << path;
+        EXPECT_EQ(file.getBytes(), std::nullopt) << path;
+        EXPECT_FALSE(file.putString("spoilt")) << path;
+        file.remove();
+    }
+    EXPECT_EQ(Files::read(outside), "secret");
+}
+
+TEST(LocalFile, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
+{
+    const Lifetime listener;
+    int reports = 0;
+    Device::events().failed.connect(&listener, [&](const UncaughtError&) { ++reports; });
+    LocalFile file("work");
+    file.putString("the old content");
+
+    const bool written = (FullDisk(), file.putString("the new content"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(file.getString(), "the old content");
+}
+
+TEST(Cookie, DisposeKeepsOnlyPermanentKeys)
+{
+    Cookie::SET("a", 1, true);
+    Cookie::SET("a", 3);
+    Cookie::SET("b", 2);
+    Cookie::SET("c", nullptr);
+    EXPECT_FALSE(Cookie::exists("c"));
+    Cookie::dispose();
+    EXPECT_EQ(Cookie::dump(), json(R"({"data":{"a":3,"_a":true}})"));
+
+    Cookie::SET("b", 2);
+    (FullDisk(), Cookie::dispose());
+    EXPECT_FALSE(Cookie::exists("b"));
+}
+
+TEST(Cookie, ReadsAPlainFileButWritesItEncrypted)
+{
+    LocalFile file("cache-settings.json");
+    file.putString(R"({"task":["auth-code"]})");
+    Cookie::SET("a", 1);
+    EXPECT_FALSE(file.getBytes()->contains("auth-code"));
+    Cookie::forget();
+    EXPECT_EQ(Cookie::GET(Cookie::TASK), Value::list({"auth-code"}));
+
+    file.putBytes(file.getBytes()->chopped(1));
+    Cookie::forget();
+    EXPECT_EQ(Cookie::dump(), json(R"({"data":{}})"));
+}
+
+TEST(Cookie, NothingComesBackAfterTheCacheWasDeleted)
+{
+    Cookie::SET("old", 1, true);
+    AppState::getInstance().updateChar(1, "genome");
+    bool deleted = false;
+    LocalFile::deleteAll([&](bool success) { deleted = success; });
+    ASSERT_TRUE(waitUntil([&] { return deleted; }));
+    Cookie::forget();
+    AppState::getInstance().forget();
+
+    Cookie::SET("new", 2);
+    EXPECT_EQ(Cookie::dump(), json(R"({"data":{"new":2}})"));
+    EXPECT_TRUE(AppState::getInstance().getCharData().isMissing());
+}
+
+TEST(AppState, SavesWhatTheScreenAndTheTaskCallFor)
+{
+    FakeShell app;
+    app.comicKey = "key";
+    app.editorState = "panel";
+    app.charGenome = "genome";
+    const struct {
+        const char* screen;
+        bool isCharCreate;
+        const char* expected;
+    } cases[] = {
+        {"edit", false, R"({"screen":"edit","comic-key":"key","type":"comic","data":"panel"})"},
+        {"comic", false, R"({"screen":"comic","comic-key":"key","type":"comic"})"},
+        {"comic", true, R"({"screen":"comic","comic-key":"key","type":"char","data":"genome"})"},
+        {"loading", false, R"({"screen":"loading"})"},
+        {"", false, R"({"screen":null})"},
+    };
+    AppState& state = AppState::getInstance();
+    for (const auto& [screen, isCharCreate, expected] : cases) {
+        app.activeScreen = screen;
+        app.state().isCharCreate = isCharCreate;
+        state.save();
+        state.forget();
+        EXPECT_EQ(LocalFile("cache-app-state.json").getObject(), json(expected));
+        EXPECT_EQ(state.hasData(), json(expected).has("data"));
+        EXPECT_EQ(state.getType(), json(expected)["type"].toString());
+    }
+}
+
+TEST(AppState, KeepsUnsavedCharactersOverADamagedFileUntilDisposed)
+{
+    LocalFile("cache-unsaved-chars.json").putString("[1,");
+    AppState& state = AppState::getInstance();
+    state.updateChar(-3, "new");
+    state.updateChar(5, "changed");
+    state.removeChar(-3);
+    state.forget();
+    EXPECT_EQ(state.getCharData(), json(R"({"5":"changed"})"));
+
+    state.dispose();
+    state.forget();
+    EXPECT_EQ(state.dump(), json(R"({"panel":{},"chars":{}})"));
+}
+
+} // namespace korvel

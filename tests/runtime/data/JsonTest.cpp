@@ -1,0 +1,38 @@
+#include "runtime/data/Json.h"
+
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace korvel {
+
+TEST(Json, KeepsOrderNumbersAndTextBothWays)
+{
+    const QByteArray text = R"({"z":[1,-2.5,1e+21,0.1,1798306619],"a":{"":null},"t":"é🙂\"\\\n\u0001","b":true})";
+    EXPECT_EQ(Json::encode(Json::decode(text).value()), text);
+}
+
+TEST(Json, ReadsSpaceEscapesAndAByteOrderMark)
+{
+    EXPECT_EQ(Json::decode("\xef\xbb\xbf [ \"\\ud83d\\ude42\\/\\t\" ,\r\n{ } , 2E2 ] "),
+              Value::list({"🙂/\t", Value::object(), 200}));
+}
+
+TEST(Json, WritesWhatItCannotSayAsNull)
+{
+    const Value value{{"gone", Value()}, {"list", Value::list({{}, NAN, INFINITY})}};
+    EXPECT_EQ(Json::encode(value), R"({"list":[null,null,null]})");
+}
+
+TEST(Json, RefusesBadInput)
+{
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    const QByteArray cases[] = {"",   "{", "[1,]", "{\"a\"}", "{a:1}", "\"a", "\"\\",    "\"\n\"",    "01",
+                                "1.", "-", "1e",   "1e999",   "nul",   "1 2", "\"\\x\"", "\"\\u12\"", deep};
+    for (const QByteArray& text : cases)
+        EXPECT_FALSE(Json::decode(text)) << text.left(20).constData();
+}
+
+} // namespace korvel

@@ -1,0 +1,87 @@
+#include "runtime/device/Device.h"
+
+#include "runtime/device/ParkMiller.h"
+#include "runtime/device/SingleInstance.h"
+#include "support/TestData.h"
+#include "support/Wait.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+
+namespace {
+
+CommandLine parse(const QString& arguments)
+{
+    return CommandLine::parse(("korvel " + arguments).split(' '));
+}
+
+} // namespace
+
+TEST(CommandLine, SettingsMakeTheDeviceWhatTheySay)
+{
+    const CommandLine line = parse("--os ios --screen 640x1136 --dpi 326 --default-host localhost:8443 "
+                                   "--trusted-domain Comics.Test --data-dir here -- korvel://a?b=1");
+    ASSERT_EQ(line.request, CommandLine::Request::Run);
+    Device::configure(line.options);
+    EXPECT_TRUE(Device::isIOS());
+    EXPECT_EQ(Device::screenSize(), QSize(640, 1136));
+    EXPECT_EQ(Device::dpi(), 326);
+    EXPECT_EQ(line.options.defaultHost, "localhost:8443");
+    EXPECT_EQ(line.options.trustedDomain, "comics.test");
+    EXPECT_EQ(line.options.dataDir, QDir::currentPath() + "/here");
+    EXPECT_EQ(line.options.link, "korvel://a?b=1");
+}
+
+TEST(CommandLine, RefusesWhatMakesNoSense)
+{
+    for (const char* arguments : {"--os beos", "--screen 640", "--screen 0x100", "--dpi nan", "--dpi 0", "--dpi",
+                                  "--default-host a/b", "--ca-file /dev/null", "--colour", "one two"})
+        EXPECT_EQ(parse(arguments).request, CommandLine::Request::Invalid) << arguments;
+}
+
+TEST(Device, OpensOnlyWebPages)
+{
+    const Lifetime listener;
+    QStringList opened;
+    Device::events().urlOpened.connect(&listener, [&](const QString& url) { opened.append(url); });
+    for (const char* url : {"file:///etc/passwd", "FILE://host/x", "/etc/passwd", "smb://host/x", "https://a.test/?b"})
+        Device::openURL(url);
+    EXPECT_EQ(opened, QStringList{"https://a.test/?b"});
+}
+
+TEST(SingleInstance, ASecondStartHandsItsLinkToTheFirst)
+{
+    const QTemporaryDir scratch;
+    for (const QString& folder : {scratch.path(), scratch.filePath(QString(150, 'x'))}) {
+        QDir().mkpath(folder);
+        const Lifetime listener;
+        QString received;
+        auto first = std::make_unique<SingleInstance>(folder);
+        first->linkReceived.connect(&listener, [&](const QString& link) { received = link; });
+        ASSERT_TRUE(first->claim());
+
+        SingleInstance second(folder);
+        EXPECT_FALSE(second.claim());
+        EXPECT_TRUE(second.handOver("korvel://é\n?"));
+        ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+        EXPECT_EQ(received, "korvel://é\n?");
+
+        first.reset();
+        EXPECT_TRUE(second.claim());
+        EXPECT_FALSE(QFile::permissions(folder + "/links.socket") & (QFile::WriteGroup | QFile::WriteOther));
+    }
+}
+
+TEST(ParkMiller, ReachesThePublishedCheckValue)
+{
+    ParkMiller generator(1);
+    for (int draw = 1; draw < 10'000; ++draw)
+        generator.nextInt();
+    EXPECT_EQ(generator.nextInt(), 1043618065U);
+}
+
+} // namespace korvel
