@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/controls/Control.h"
-#include "runtime/controls/Styles.h"
+#include "runtime/controls/Label.h"
+#include "runtime/device/Timer.h"
 
 namespace korvel {
 
@@ -17,7 +17,7 @@ public:
     /// The finger has rested on the button; lifting it afterwards triggers nothing.
     Signal<> longPressed;
 
-    const QString& label() const { return _label; }
+    const QString& label() const { return _label->text(); }
     void setLabel(const QString& label);
     const DisplayObjectPtr& icon() const { return _icon; }
     void setIcon(DisplayObjectPtr icon);
@@ -25,7 +25,7 @@ public:
     /// Off at first.
     void setLongPressEnabled(bool enabled) { _isLongPressEnabled = enabled; }
 
-    /// A disabled button looks the same and still stops touches, but does not react.
+    /// A disabled button still stops touches, but sends nothing.
     bool isEnabled() const { return _isEnabled; }
     void setEnabled(bool enabled);
 
@@ -36,13 +36,13 @@ protected:
 private:
     void onPressedChanged();
     void onLongPress();
-    QSizeF iconSize() const;
-    double labelIndent() const;
+    QSizeF arrangeContent();
 
     ButtonStyle _style;
-    QString _label;
+    std::shared_ptr<Container> _content;
+    std::shared_ptr<Label> _label;
     DisplayObjectPtr _icon;
-    Lifetime _longPress;
+    Timer _longPress;
     bool _isLongPressEnabled = false;
     bool _isEnabled = true;
 };

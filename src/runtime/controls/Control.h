@@ -3,6 +3,7 @@
 #include "runtime/display/Container.h"
 
 #include <QSizeF>
+#include <QVariantMap>
 
 #include <limits>
 #include <memory>
@@ -50,9 +51,12 @@ protected:
     const std::optional<double>& explicitHeight() const { return _explicitHeight; }
     double availableWidth() const { return _explicitWidth.value_or(_maxSize.width()); }
     QRectF rect() const { return {{0, 0}, _size}; }
+    /// Moves an object so that the top left corner of its bounds lies at the point, on whole units.
+    static void placeAt(DisplayObject& object, QPointF corner);
+    static void centerIn(DisplayObject& object, const QRectF& area);
 
     /// Puts the Qt Quick item of "runtime/controls/<name>.qml" behind the children. It follows the control's size.
-    QuickView& loadView(const char* name);
+    QuickView& loadView(const char* name, const QVariantMap& properties);
     QuickView& view() const { return *_view; }
 
     QRectF contentBounds(const QTransform& transform) const override;

@@ -5,6 +5,8 @@
 
 namespace korvel {
 
+struct HttpResponse;
+
 /// Shows a texture, or a picture that it downloads. It measures one unit for each pixel; with a side set, the picture
 /// keeps its proportions and stands in the middle.
 class ImageLoader : public Control {
@@ -34,7 +36,7 @@ protected:
 
 private:
     void show(TexturePtr texture);
-    void onDownloaded(const QImage& picture);
+    void onDownloaded(const HttpResponse& response);
 
     std::shared_ptr<Image> _image;
     QString _source;

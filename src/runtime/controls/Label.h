@@ -9,7 +9,7 @@ namespace korvel {
 class Label final : public Control {
 public:
     explicit Label(const QString& text = {}, const QString& styleName = {});
-    Label(const QString& text, const LabelStyle& style);
+    Label(const QString& text, const LabelStyle& style, const QString& styleName = {});
 
     const QString& text() const { return _text; }
     void setText(const QString& text);
@@ -18,9 +18,6 @@ protected:
     QSizeF measure() override;
 
 private:
-    void build();
-
-    LabelStyle _style;
     QString _text;
 };
 

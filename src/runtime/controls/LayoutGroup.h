@@ -23,7 +23,8 @@ struct Layout {
     static Layout row(double gap, Align horizontal = Align::Start, double padding = 0);
 };
 
-/// Places its children one after the other, on whole units. Hidden children keep their room.
+/// Places its children one after the other, on whole units. Hidden children keep their room. When the group's
+/// width is set, controls that are too wide for it are narrowed.
 /// With a style name it has the skin of that PanelStyle; without one, touches between the children pass through.
 class LayoutGroup : public Control {
 public:
@@ -40,7 +41,11 @@ protected:
     DisplayObject* hitContent(QPointF point) override;
 
 private:
-    void stretchChildren();
+    void fitWidths(double room);
+    void stretchHeights(double room);
+    std::vector<Control*> controls() const;
+    bool isVertical() const { return _layout.direction == Layout::Direction::Vertical; }
+    double gaps() const;
     QSizeF contentSize() const;
 
     Layout _layout;

@@ -9,8 +9,6 @@ namespace korvel {
 /// the size of its content, so it scrolls only once its size or maximum size is set.
 class Scroller : public Control {
 public:
-    /// A finger has begun to drag the content.
-    Signal<> scrollStarted;
     /// The position has changed, for whatever reason.
     Signal<> scrolled;
 
@@ -21,10 +19,16 @@ public:
     void setScrollPosition(double position);
     double maxScrollPosition() const;
 
+    /// Whether the touch under way, or the one that has just ended, has dragged the content or stopped a flick. Such a
+    /// touch is no tap.
+    bool hasScrolled() const { return _hasScrolled; }
+
     /// Switching it off also lets go of a drag under way. On at first.
     void setScrollEnabled(bool enabled);
     /// Whether content outside the view port is hidden. On at first.
     void setClipContent(bool clip);
+
+    bool takeWheel(double distance) override;
 
 protected:
     Scroller(bool isVertical, const Skin& skin, const QString& styleName = {});
@@ -36,11 +40,14 @@ protected:
     void arrange() override;
 
 private:
+    const char* positionProperty() const { return _isVertical ? "contentY" : "contentX"; }
+    void onTouch(const TouchEvent& event);
     void onContentMoved();
 
     std::shared_ptr<Container> _pane;
     bool _isVertical;
     bool _clipsContent = true;
+    bool _hasScrolled = false;
     double _position = 0;
 };
 

@@ -40,7 +40,7 @@ struct LabelStyle {
     QMarginsF padding = {};
 };
 
-/// Icon and label stand side by side in the middle. A label that does not fit is set smaller.
+/// Icon and label stand side by side in the middle. Both are reduced when they do not fit.
 struct ButtonStyle {
     Skin up = {};
     Skin down = {};

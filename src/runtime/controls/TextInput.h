@@ -40,7 +40,7 @@ protected:
 
 private:
     void onTextChanged();
-    void removeExcess();
+    void removeExcess(const QString& typed);
     void updateHints();
 
     TextInputStyle _style;
@@ -49,6 +49,7 @@ private:
     int _maxLength = 0;
     Capitalization _capitalization = Capitalization::None;
     bool _isPassword = false;
+    bool _isEditing = false;
 };
 
 } // namespace korvel

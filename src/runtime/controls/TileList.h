@@ -69,7 +69,9 @@ protected:
 private:
     QRectF contentRect(int index) const;
     int indexAt(QPointF point) const;
+    std::pair<int, int> indexesInView() const;
     void updateTiles();
+    void addTile(int index);
     void onTouch(const TouchEvent& event);
     void setPressedIndex(int index);
 
@@ -78,6 +80,7 @@ private:
     QString _tileStyleName;
     std::vector<TileItem> _items;
     std::map<int, std::shared_ptr<Tile>> _tiles;
+    std::map<int, TexturePtr> _downloads;
     int _selectedIndex = NONE;
     int _pressedIndex = NONE;
 };

@@ -53,6 +53,7 @@ protected:
 
 private:
     void insert(DisplayObjectPtr child, int index);
+    DisplayObjectPtr extract(int index);
 
     std::vector<DisplayObjectPtr> _children;
 };

@@ -127,6 +127,9 @@ public:
     /// The topmost visible and touchable object at a point of this object's own space, or null.
     DisplayObject* hitTest(QPointF point);
 
+    /// The mouse wheel has turned over the object or a descendant, by so many stage pixels. True when that was used.
+    virtual bool takeWheel(double /*distance*/) { return false; }
+
     /// Draws the object and its visible descendants, in the object's own space and with its alpha. Quads and images
     /// are drawn; the skins and texts of controls are not.
     void paint(QPainter& painter) const;
@@ -150,6 +153,7 @@ private:
 
     DisplayObject* parentObject() const;
     QTransform globalTransform() const;
+    void mirrorTransform();
     QRectF boundsUnder(const QTransform& transform) const;
 
     std::unique_ptr<DisplayItem> _item;

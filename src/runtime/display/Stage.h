@@ -12,6 +12,7 @@ namespace korvel {
 class Stage final : public Container {
 public:
     Signal<> resized;
+    Signal<> colorChanged;
 
     /// The window keeps this equal to its own size.
     QSizeF size() const { return _size; }
@@ -20,7 +21,6 @@ public:
     /// What shows where nothing is drawn; black at first.
     const QColor& color() const { return _color; }
     void setColor(const QColor& color);
-    Signal<> colorChanged;
 
     /// The stage as paint() draws it, over its colour: quads and images, no overlay. It needs no GPU, so it also works
     /// while the app is in the background.

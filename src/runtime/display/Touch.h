@@ -2,7 +2,6 @@
 
 #include <QPointF>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -15,6 +15,7 @@ class QWindow;
 namespace korvel {
 
 class NativeWindow;
+class TouchRouter;
 
 /// The app's one window. It shows the stage with the overlay above it, and turns fingers and the mouse into touches.
 /// A frame is drawn only when something has changed.
@@ -32,13 +33,10 @@ public:
     /// Null while there is no window.
     static Window* current();
 
-    /// The size has changed; the stage already has the new one.
+    /// The size has changed; the stage and the Device already have the new one.
     Signal<> resized;
     /// The GPU context is there: once after the window has opened, and again after every loss.
     Signal<> contextCreated;
-    /// The first finger or the mouse button went down, or up, at a stage point, whatever lies there.
-    Signal<QPointF> pointerPressed;
-    Signal<QPointF> pointerReleased;
 
     QSize size() const;
     void resize(QSize size);
@@ -49,10 +47,8 @@ public:
     /// Touches are delivered only between start() and stop(). Stopping cancels those under way.
     void start();
     void stop();
-    bool isStarted() const { return _started; }
+    bool isStarted() const;
 
-    /// Brings the window to the front.
-    void raise();
     /// Everything on the screen, controls and overlay included.
     QImage grab();
     /// Gives the GPU context up and gets a new one, as the system may make it do at any time.
@@ -63,11 +59,12 @@ public:
 
 private:
     void open(const QString& title, QSize size);
-    void onNativeResize();
+    void close();
+    void fitStage();
 
     std::shared_ptr<Container> _overlay;
+    std::unique_ptr<TouchRouter> _router;
     std::unique_ptr<NativeWindow> _native;
-    bool _started = false;
 };
 
 } // namespace korvel
