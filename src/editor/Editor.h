@@ -6,21 +6,17 @@
 #include "editor/Command.h"
 #include "runtime/display/Container.h"
 
-#include <QColor>
-
 namespace korvel {
 
 class Camera;
 class Char;
 class Ghost;
 class History;
-class ModeFrames;
-class NewPropSet;
 class OpenPanel;
 class PanelBackground;
 class PanelLabels;
 class PanelLayers;
-class PanelMask;
+class PanelView;
 class RedrawTimer;
 class SaveFlow;
 class SelectionZoom;
@@ -96,23 +92,23 @@ public:
 
     // The panel on the stage, in pixels
 
-    QRectF getEditorRect() const { return _rect; }
-    double getLeftX() const { return _rect.left(); }
-    double getTopY() const { return _rect.top(); }
-    double getRightX() const { return _rect.right(); }
-    double getBottomY() const { return _rect.bottom(); }
-    double getEditorWidth() const { return _rect.width(); }
-    double getEditorHeight() const { return _rect.height(); }
-    bool isInside(QPointF point) const { return _rect.contains(point); }
+    const QRectF& getEditorRect() const;
+    double getLeftX() const { return getEditorRect().left(); }
+    double getTopY() const { return getEditorRect().top(); }
+    double getRightX() const { return getEditorRect().right(); }
+    double getBottomY() const { return getEditorRect().bottom(); }
+    double getEditorWidth() const { return getEditorRect().width(); }
+    double getEditorHeight() const { return getEditorRect().height(); }
+    bool isInside(QPointF point) const { return getEditorRect().contains(point); }
     /// Pixels for each panel unit.
-    double getViewScale() const { return _view->scaleX(); }
+    double getViewScale() const { return getContainer().scaleX(); }
     /// How many buttons fit beside the panel: 2 to 4.
     static int getMinButtonSpace();
 
     // The layers
 
     /// The panel view.
-    Container& getContainer() const { return *_view; }
+    Container& getContainer() const;
     Container& containerC() const override;
     /// The bubble layer while a bubble is selected, else the scene layer.
     Container& getScalableArea() const;
@@ -173,18 +169,16 @@ public:
     // The parts, for each other and for the editing operations
 
     OpenPanel& panel() const { return *_panel; }
+    PanelView& view() const { return *_view; }
     PanelLayers& layers() const { return *_layers; }
     PanelBackground& background() const { return *_background; }
     PanelLabels& labels() const { return *_labels; }
     Camera& camera() const { return *_camera; }
     History& history() const { return *_history; }
     SaveFlow& saveFlow() const { return *_saveFlow; }
-    NewPropSet& newPropSet() const { return *_newPropSet; }
 
-    /// Fits the panel's present size into the stage.
-    void layOut();
-    /// Draws the background and the mask for the present colour, gradient, size and rotation.
-    void updateBkgd();
+    /// Sends every asset to the pool, the selected one too.
+    void emptyLayers();
     /// Sends `opened`, and listens to the menu and the selection from now on.
     void onOpened();
 
@@ -192,11 +186,9 @@ private:
     friend Singleton;
     Editor();
 
-    std::shared_ptr<Container> _view;
+    std::unique_ptr<PanelView> _view;
     std::shared_ptr<PanelBackground> _background;
     std::unique_ptr<PanelLayers> _layers;
-    std::shared_ptr<PanelMask> _mask;
-    std::shared_ptr<ModeFrames> _frames;
     std::shared_ptr<PanelLabels> _labels;
     std::unique_ptr<Camera> _camera;
     std::unique_ptr<SelectionZoom> _selectionZoom;
@@ -204,8 +196,6 @@ private:
     std::unique_ptr<History> _history;
     std::unique_ptr<RedrawTimer> _redrawTimer;
     std::unique_ptr<SaveFlow> _saveFlow;
-    std::unique_ptr<NewPropSet> _newPropSet;
-    QRectF _rect;
     /// Lasts from the opening of a panel until it is unloaded.
     std::optional<Lifetime> _listening;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Asset.h"
+#include "runtime/device/FrameCallback.h"
 #include "runtime/display/Container.h"
 
 namespace korvel {
@@ -23,7 +24,7 @@ public:
     /// `target` must stand in a layer of the editor.
     explicit Ghost(Asset& target);
 
-    Asset& getTarget() const { return *_target; }
+    const AssetPtr& getTarget() const { return _target; }
 
 private:
     void onTargetDrawn();
@@ -34,8 +35,10 @@ private:
 
     AssetPtr _target;
     std::shared_ptr<Image> _image;
-    /// The wait for the next frame of the fading highlight.
-    Lifetime _pulse;
+    /// The part of the asset's own space that the picture shows, and its pixels for each unit of that.
+    QRectF _area;
+    double _resolution = 1;
+    FrameCallback _pulse;
 };
 
 } // namespace korvel

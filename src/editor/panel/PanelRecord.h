@@ -30,23 +30,23 @@ struct PanelRecord {
     static PanelRecord read(const Value& data, const Rules& rules);
     Value toValue() const;
 
-    std::optional<QString> title;
-    std::optional<QString> description;
+    std::optional<QString> title{};
+    std::optional<QString> description{};
     /// The assets' own entries, bottom first.
-    Value::Items chars;
-    Value::Items props;
-    Value::Items dialogs;
-    QSizeF size;
+    Value::Items chars{};
+    Value::Items props{};
+    Value::Items dialogs{};
+    QSizeF size{};
     double zoom = DEF_ZOOM;
     int colorID = DEF_COLOR;
     int gradientID = DEF_GRADIENT;
     /// Seconds since the epoch, by the server's clock; 0 for a panel that was never saved.
     double modTime = 0;
-    QPointF position;
+    QPointF position{};
     /// Degrees.
     double rotation = 0;
     /// The packed template choice.
-    QString extraData;
+    QString extraData{};
 
     /// Only read: the server has an image of this panel.
     bool hasImage = false;

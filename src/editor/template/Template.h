@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/data/Value.h"
+#include "editor/panel/PanelRecord.h"
 
 #include <QString>
 
@@ -28,6 +28,7 @@ public:
     static void setSetting(const QString& value);
     static void setScene(const QString& value);
     static int getNumChars();
+    static void replaceCharIDs(const CharIDMap& ids);
 
     /// Loads the current scene with the current characters.
     static bool addScene();
