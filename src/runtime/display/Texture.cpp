@@ -6,7 +6,8 @@ namespace korvel {
 
 TexturePtr Texture::fromImage(const QImage& image, Format format, QSize size)
 {
-    QImage pixels = size.isEmpty() || size == image.size() ? image : image.copy(QRect({0, 0}, size));
+    // Always a deep copy: an image may be a mere view of a scratch bitmap, which copy-on-write does not protect.
+    QImage pixels = image.copy(size.isEmpty() ? image.rect() : QRect({0, 0}, size));
     pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     return TexturePtr(new Texture(std::move(pixels), format));
 }
