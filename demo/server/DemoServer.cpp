@@ -86,6 +86,11 @@ QStringList DemoServer::downloads() const
     return paths;
 }
 
+void DemoServer::forgetCalls(const QString& method)
+{
+    std::erase_if(_requests, [&](const Request& request) { return request.name == method; });
+}
+
 void DemoServer::failNext(const QString& name, Fault fault, int skip)
 {
     _faults.push_back({name, fault, skip});

@@ -55,6 +55,7 @@ public:
     std::vector<Value> calls(const QString& method) const;
     QStringList downloads() const;
     void forgetRequests() { _requests.clear(); }
+    void forgetCalls(const QString& method);
 
     /// Spoils the next request whose name contains `name`, after letting `skip` of them pass. It is not carried out.
     void failNext(const QString& name, Fault fault = Fault::ServerError, int skip = 0);

@@ -8,14 +8,15 @@
 
 namespace korvel {
 
-TestServer::TestServer(LaunchOptions device)
-    : DemoServer(QCoreApplication::applicationDirPath() + "/demo-content", scratch.filePath("server"))
+TestServer::TestServer(LaunchOptions device, const QString& folder)
+    : ScratchFolder(folder),
+      DemoServer(QCoreApplication::applicationDirPath() + "/demo-content", scratchPath() + "/server")
 {
     EXPECT_TRUE(start());
     record();
     device.defaultHost = host();
     device.caFile = certificatePath();
-    device.dataDir = scratch.filePath("app");
+    device.dataDir = scratchPath() + "/app";
     Device::configure(device);
 }
 

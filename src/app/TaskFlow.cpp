@@ -1,0 +1,232 @@
+#include "app/TaskFlow.h"
+
+#include "app/Catalogues.h"
+#include "app/PanelFlow.h"
+#include "app/RememberedTask.h"
+#include "app/Screens.h"
+#include "assets/AssetPool.h"
+#include "comics/Comic.h"
+#include "comics/ComicScroller.h"
+#include "comics/ComicSettings.h"
+#include "comics/Help.h"
+#include "core/Shell.h"
+#include "editor/Editor.h"
+#include "editor/template/Template.h"
+#include "io/AppState.h"
+#include "io/Cookie.h"
+#include "io/Net.h"
+#include "lang/L.h"
+#include "runtime/device/Clock.h"
+#include "screens/ScreenMessage.h"
+#include "ui/Popup.h"
+#include "user/User.h"
+
+#include <QRegularExpression>
+
+namespace korvel {
+
+namespace {
+
+/// Some browsers deliver one link several times over.
+constexpr qint64 BOUNCE_MILLISECONDS = 1000;
+constexpr QLatin1StringView STAY_IN_APP{"quit"};
+constexpr QLatin1StringView ACTION_START_OVER{"startOver"};
+
+bool usesOwnLogin()
+{
+    return shell().isIOS() && !User::fromBrowser();
+}
+
+QString withRelaunchFlag(const QString& url)
+{
+    return url + (url.contains('?') ? '&' : '?') + "relaunch";
+}
+
+void closePopups()
+{
+    Popup::hide();
+    Help::getInstance().hide();
+    ComicSettings::getInstance().hide();
+}
+
+} // namespace
+
+QString absoluteURL(const QString& url)
+{
+    static const QRegularExpression hasScheme("^[a-z0-9./:]+//");
+    return url.contains(hasScheme) ? url : Net::getServer() + url;
+}
+
+TaskFlow::TaskFlow(Screens& screens, PanelFlow& panels) : _screens(screens), _panels(panels), _chain(screens)
+{
+    _chain.ready.connect(this, [this] { resumeOrDoTask(); });
+    _chain.idle.connect(this, [this] {
+        resetAll();
+        showHome();
+    });
+    _panels.finished.connect(this, [this] { onDone(); });
+    _screens.messageAnswered.connect(this, [this](const QString& action) {
+        ScreenMessage::setMessage({});
+        if (action == ACTION_START_OVER)
+            startOver();
+        else
+            resumeOrDoTask();
+    });
+}
+
+void TaskFlow::start()
+{
+    if (Cookie::exists(Cookie::FROM_BROWSER))
+        User::setFromBrowser(true);
+    _chain.start();
+}
+
+void TaskFlow::onBrowserAction(const Task& task, bool fromBrowser)
+{
+    if (isBounce())
+        return;
+    closePopups();
+    if (!RememberedTask::matches(task) || !AppState::getInstance().hasData()) {
+        accept(task, fromBrowser);
+    } else if (_screens.activeID() == SCREEN_ERROR) {
+        // The link only confirms the work in progress, which cannot go on by itself from there.
+        closeWork();
+        waitBehindSpinner();
+        _chain.proceed();
+    }
+}
+
+bool TaskFlow::isBounce()
+{
+    const qint64 now = Clock::now();
+    const auto last = std::exchange(_lastInvoke, now);
+    return !shell().isIOS() && last && now - *last < BOUNCE_MILLISECONDS;
+}
+
+void TaskFlow::accept(const Task& task, bool fromBrowser)
+{
+    resetAll();
+    if (Cookie::GET(Cookie::RECENT_HASH) != task[TASK_HASH]) {
+        _chain.forgetPlatformData();
+        Catalogues::restartAll();
+    }
+    Cookie::SET(Cookie::DEF_LANG, task[TASK_LANG], true);
+    Cookie::SET(Cookie::RECENT_HASH, task[TASK_HASH], true);
+    if (fromBrowser && !User::fromBrowser())
+        Cookie::SET(Cookie::FROM_BROWSER, true, true);
+    User::setFromBrowser(fromBrowser);
+
+    RememberedTask::remember(task);
+    waitBehindSpinner();
+    _chain.proceed();
+}
+
+void TaskFlow::onBrowserAdmin(const AdminLink& link)
+{
+    resetAll();
+    _chain.stop();
+    waitBehindSpinner();
+
+    if (link.action == AdminLink::Action::Reset) {
+        LocalFile::deleteAll(whileAlive(this, [this](bool) {
+            Cookie::forget();
+            AppState::getInstance().forget();
+            User::setFromBrowser(false);
+            start();
+        }));
+        return;
+    }
+    const Value report{
+        {"username", link.username}, {"cookie", Cookie::dump()}, {"state", AppState::getInstance().dump()}};
+    Net::remote("sendDebugData", {{"data", report}}, whileAlive(&_pending, [this](const Value&) { start(); }));
+}
+
+void TaskFlow::resumeOrDoTask()
+{
+    const AppState& resumed = AppState::getInstance();
+    if (ScreenMessage::hasMessage())
+        _screens.show(SCREEN_MESSAGE);
+    else if (!RememberedTask::exists())
+        startOver();
+    else if (resumed.getType() == AppState::TYPE_COMIC && !resumed.getComicKey().isEmpty())
+        _panels.loadComic(resumed.getComicKey());
+    else if (resumed.getType() == AppState::TYPE_CHAR && resumed.hasData())
+        _panels.loadChar(resumed.getComicKey());
+    else
+        doTask();
+}
+
+void TaskFlow::doTask()
+{
+    _screens.clear();
+    const QString action = RememberedTask::get(TASK_ACTION);
+    if (action == MOBILE_ACTION_EDIT_COMIC)
+        _panels.loadComic(RememberedTask::get(TASK_KEY));
+    else if (action == MOBILE_ACTION_EDIT_CHAR)
+        _panels.loadChar(RememberedTask::get(TASK_KEY));
+    else
+        startOver();
+}
+
+void TaskFlow::onDone(bool reloadComic)
+{
+    const QString returnURL = RememberedTask::get(TASK_RETURN_URL);
+    if (returnURL == STAY_IN_APP || usesOwnLogin()) {
+        startOver();
+        return;
+    }
+    // A relative URL lies on the task's server, which the reset forgets.
+    const QString page = absoluteURL(reloadComic ? withRelaunchFlag(returnURL) : returnURL);
+    shell().hideSpinner();
+    resetAll();
+    if (!returnURL.isEmpty())
+        shell().gotoURL(page);
+    showHome();
+}
+
+void TaskFlow::startOver()
+{
+    resetAll();
+    if (L::textLoaded()) {
+        showHome();
+        return;
+    }
+    waitBehindSpinner();
+    L::loadText(whileAlive(&_pending, [this] { showHome(); }));
+}
+
+void TaskFlow::resetAll()
+{
+    closeWork();
+    User::getInstance().setLoggedIn(false);
+    Cookie::dispose();
+    AppState::getInstance().dispose();
+    Net::forgetConnection();
+}
+
+void TaskFlow::closeWork()
+{
+    _pending.dropHandlers();
+    _chain.abandonTask();
+    _panels.reset();
+    closePopups();
+    Editor::reset();
+    Template::reset();
+    AssetPool::getInstance().reset();
+    Comic::getInstance().restart();
+    ComicScroller::getInstance().setDirty();
+    shell().state().backgroundBusy = false;
+}
+
+void TaskFlow::waitBehindSpinner()
+{
+    _screens.clear();
+    shell().showSpinner();
+}
+
+void TaskFlow::showHome()
+{
+    _screens.show(usesOwnLogin() ? SCREEN_LOGIN : SCREEN_INTRO, true);
+}
+
+} // namespace korvel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Link.h"
+#include "app/LoadingChain.h"
+
+namespace korvel {
+
+class PanelFlow;
+
+/// The life of a task: taking it from a link, running or resuming it, and ending it.
+class TaskFlow : public Lifetime {
+public:
+    TaskFlow(Screens& screens, PanelFlow& panels);
+
+    void start();
+    void onBrowserAction(const Task& task, bool fromBrowser);
+    void onBrowserAdmin(const AdminLink& link);
+
+    /// Ends the task and, unless it is to stay in the app, returns to the browser.
+    void onDone(bool reloadComic = false);
+    /// Drops the task and shows the intro or the login screen.
+    void startOver();
+
+private:
+    bool isBounce();
+    void accept(const Task& task, bool fromBrowser);
+    void resumeOrDoTask();
+    void doTask();
+
+    /// Drops everything that belongs to the task, on disk as well.
+    void resetAll();
+    /// Takes what the task has opened off the screen, but leaves its files alone.
+    void closeWork();
+    void waitBehindSpinner();
+    void showHome();
+
+    Screens& _screens;
+    PanelFlow& _panels;
+    LoadingChain _chain;
+    std::optional<qint64> _lastInvoke;
+    /// Ends with the next reset.
+    Lifetime _pending;
+};
+
+/// A URL without a scheme lies on the server.
+QString absoluteURL(const QString& url);
+
+} // namespace korvel

@@ -1,0 +1,234 @@
+#include "comics/Comic.h"
+#include "io/Cookie.h"
+#include "io/LocalFile.h"
+#include "lang/L.h"
+#include "runtime/device/Clock.h"
+#include "runtime/device/Device.h"
+#include "support/AppTest.h"
+#include "support/Wait.h"
+#include "user/User.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace korvel {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TaskFlowTest : public AppTest {
+protected:
+    /// The sample comic's link with one query value replaced.
+    QString linkWith(const QString& name, const QString& value)
+    {
+        return server()
+            .link(demo::SAMPLE_COMIC)
+            .replace(QRegularExpression('&' + name + "=[^&]*"), '&' + name + '=' + value);
+    }
+
+    std::vector<int> batches()
+    {
+        std::vector<int> numbers;
+        for (const Value& call : server().calls("loadData"))
+            numbers.push_back(call["batch"].toInt());
+        return numbers;
+    }
+
+    void done()
+    {
+        pause();
+        tap(L::text("done"));
+    }
+};
+
+TEST_F(TaskFlowTest, ALinkLeadsThroughTheLoadingScreenToTheComicAndDoneBackToTheBrowser)
+{
+    start(server().link(demo::SAMPLE_COMIC));
+    EXPECT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return screen() == SCREEN_LOADING;
+    }));
+    settle();
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+    EXPECT_FALSE(shell().spinnerVisible());
+    EXPECT_THAT(batches(), ElementsAre(1, 2));
+
+    done();
+    EXPECT_THAT(openedURLs, ElementsAre(server().site().baseURL + "comic/sample01"));
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+    EXPECT_FALSE(Cookie::exists(Cookie::TASK));
+}
+
+TEST_F(TaskFlowTest, ASecondStartGoesOnWithTheTaskAndDownloadsOnlyPanelImages)
+{
+    runAndKill([&] { launch(); });
+    launchWith({});
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+    EXPECT_THAT(server().downloads().filter("files/"), IsEmpty());
+    EXPECT_THAT(server().calls("loadText"), IsEmpty());
+}
+
+TEST_F(TaskFlowTest, TheAuthCodeIsInNoFileInTheClear)
+{
+    openPanel();
+    const QByteArray code = server().task()[TASK_AUTH].toLatin1();
+    for (QDirIterator files(Device::storageDirectory(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains(code)) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(TaskFlowTest, OnlyANewHashReloadsThePlatformData)
+{
+    launch();
+    done();
+    server().forgetRequests();
+    invoke(server().link(demo::SAMPLE_COMIC));
+    EXPECT_THAT(batches(), ElementsAre(2));
+    EXPECT_TRUE(User::getInstance().isLoggedIn());
+
+    invoke(linkWith("p", "another"));
+    EXPECT_THAT(batches(), ElementsAre(2, 1, 2));
+    tapPanel(0);
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+}
+
+TEST_F(TaskFlowTest, ABurstOfLinksIsDroppedForAsLongAsItLasts)
+{
+    launch();
+    invoke(server().link(demo::SAMPLE_COMIC));
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        Device::events().invoked.dispatch(server().link(demo::TEMPLATE_COMIC));
+        Clock::advance(900);
+    }
+    settle();
+    EXPECT_EQ(Comic::getInstance().getKey(), demo::SAMPLE_COMIC);
+}
+
+TEST_F(TaskFlowTest, LinksThatAskForNothingNewLeaveTheOpenPanelAlone)
+{
+    openPanel();
+    server().forgetRequests();
+    invoke(server().link(demo::SAMPLE_COMIC));
+    invoke("korvel://u=demo");
+    invoke("korvel://nonsense");
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_FALSE(shell().spinnerVisible());
+    EXPECT_THAT(server().requests(), IsEmpty());
+}
+
+TEST_F(TaskFlowTest, AFailedStepEndsOnTheErrorScreenAndTheNextLinkRepeatsIt)
+{
+    server().failNext("initTabletApp", Fault::Refuse);
+    launch();
+    for (const char* step : {"loadData", "colors-meta", "-meta.json", "props-meta", "codeless", ".swf.json"}) {
+        ASSERT_EQ(screen(), SCREEN_ERROR) << "before " << step;
+        EXPECT_FALSE(shell().spinnerVisible());
+        server().failNext(step, Fault::Nonsense);
+        invoke(server().link(demo::SAMPLE_COMIC));
+    }
+    server().answerNext("loadData", nullptr);
+    invoke(server().link(demo::SAMPLE_COMIC));
+    ASSERT_EQ(screen(), SCREEN_ERROR);
+
+    invoke(server().link(demo::SAMPLE_COMIC));
+    tapPanel(0);
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+}
+
+TEST_F(TaskFlowTest, ASilentServerEndsOnTheErrorScreen)
+{
+    server().failNext("loadData", Fault::Stall);
+    start(server().link(demo::SAMPLE_COMIC));
+    ASSERT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return !server().calls("loadData").empty();
+    }));
+    EXPECT_TRUE(shell().spinnerVisible());
+    Clock::advance(31'000);
+    settle();
+    EXPECT_EQ(screen(), SCREEN_ERROR);
+    tap(L::text("app-recover"));
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+    EXPECT_EQ(openedURLs.size(), 1);
+}
+
+TEST_F(TaskFlowTest, ATaskThatArrivesDuringTheAssetLoadWaitsForTheSkins)
+{
+    server().failNext("codeless", Fault::Stall);
+    start(server().link(demo::SAMPLE_COMIC));
+    ASSERT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return !server().downloads().filter("codeless").empty();
+    }));
+    Clock::advance(2000);
+    Device::events().invoked.dispatch(server().link(demo::CHARACTER_TASK));
+    EXPECT_EQ(screen(), SCREEN_LOADING);
+    EXPECT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return screen() == SCREEN_EDIT;
+    }));
+    EXPECT_TRUE(shell().getCharGenome().isObject());
+}
+
+TEST_F(TaskFlowTest, OnlyWebPagesAreOpenedOnTheWayBack)
+{
+    launchWith({});
+    for (const char* returnURL : {"file:///etc/passwd", "quit", ""}) {
+        invoke(linkWith("r", returnURL));
+        done();
+        EXPECT_EQ(screen(), SCREEN_INTRO) << returnURL;
+    }
+    EXPECT_THAT(openedURLs, IsEmpty());
+}
+
+TEST_F(TaskFlowTest, AServerMessageComesBeforeTheTask)
+{
+    server().amendReplies("loadData", [](Value& reply) {
+        reply.set("message", {{"id", 7}, {"buttons", Value::list({{{"id", 1}, {"text", "Go on"}}})}});
+    });
+    launch();
+    EXPECT_EQ(screen(), SCREEN_MESSAGE);
+    tap("Go on");
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+TEST_F(TaskFlowTest, SupportCanHaveTheStateReportedAndTheCacheWiped)
+{
+    launch();
+    Cookie::SET("dismissable-test", true, true);
+    invoke("korvel://debugu=ann");
+    const Value report = server().calls("sendDebugData").at(0)["data"];
+    EXPECT_EQ(report["username"], "ann");
+    EXPECT_EQ(report["cookie"]["data"]["dismissable-test"], true);
+    EXPECT_FALSE(report["cookie"]["data"].has("task"));
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+
+    LocalFile("stale.txt").putString("old");
+    invoke("korvel://resetu=ann");
+    EXPECT_FALSE(LocalFile("stale.txt").exists());
+    EXPECT_FALSE(Cookie::exists("dismissable-test"));
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+}
+
+TEST_F(TaskFlowTest, OneErrorMoreThanTheLimitIsReported)
+{
+    server().amendReplies("initTabletApp", [](Value& reply) { reply.set("maxErrors", 2); });
+    launchWith({});
+    for (const int number : {0, 11, 12, 13, 14})
+        Device::events().failed.dispatch({number, "Oops"});
+    settle();
+    EXPECT_THAT(takeReports(), testing::UnorderedElementsAre(11, 12, 13));
+}
+
+TEST_F(TaskFlowTest, ALinkCanAskAPhoneForTheLargeInterface)
+{
+    device = {.screen = QSize(640, 1136), .dpi = 326};
+    launchWith(server().link(demo::SAMPLE_COMIC).replace("?u=", ":hd=2?u="));
+    EXPECT_TRUE(shell().screen().isHighResSmallScreen);
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+} // namespace korvel
