@@ -104,7 +104,7 @@ QString Drawings::derive(const QString& source) const
     if (source.startsWith(BOOTSTRAP_PREFIX))
         return reframeGlyph(readText(_bootstrapIcons.filePath(source.mid(BOOTSTRAP_PREFIX.size()) + ".svg")));
     const QString figure = _sources.filePath("figures/" + source.section('#', 0, 0) + ".svg");
-    return highlight(readText(figure), source.section('#', 1).split(','));
+    return highlight(readText(figure), source.section('#', 1).split(',', Qt::SkipEmptyParts));
 }
 
 } // namespace korvel

@@ -26,7 +26,7 @@ void ImageLoader::setTexture(TexturePtr texture)
 
 QSizeF ImageLoader::sourceSize() const
 {
-    return texture() ? QSizeF(texture()->size()) : QSizeF(0, 0);
+    return texture() ? texture()->naturalSize() : QSizeF(0, 0);
 }
 
 QSizeF ImageLoader::measure()

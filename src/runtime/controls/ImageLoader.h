@@ -7,7 +7,7 @@ namespace korvel {
 
 struct HttpResponse;
 
-/// Shows a texture, or a picture that it downloads. It measures one unit for each pixel; with a side set, the picture
+/// Shows a texture, or a picture that it downloads. It has the picture's natural size; with a side set, the picture
 /// keeps its proportions and stands in the middle.
 class ImageLoader : public Control {
 public:
@@ -25,7 +25,7 @@ public:
     /// Null while there is no picture.
     const TexturePtr& texture() const { return _image->texture(); }
     void setTexture(TexturePtr texture);
-    /// The picture's size in pixels; 0 by 0 while there is none.
+    /// The picture's natural size; 0 by 0 while there is none.
     QSizeF sourceSize() const;
 
     void setSmoothing(Smoothing smoothing) { _image->setSmoothing(smoothing); }

@@ -35,14 +35,15 @@ void TileList::setPadding(const QMarginsF& padding)
     layOut();
 }
 
-void TileList::setItems(std::vector<TileItem> items)
+void TileList::setItems(int count, std::function<TileItem(int)> itemAt)
 {
-    _items.clear();
+    _count = 0;
     _downloads.clear();
     _selectedIndex = NONE;
     _pressedIndex = NONE;
     layOut();
-    _items = std::move(items);
+    _count = count;
+    _itemAt = std::move(itemAt);
     layOut();
 }
 
@@ -65,7 +66,7 @@ QRectF TileList::tileRect(int index) const
 
 QSizeF TileList::contentSize() const
 {
-    if (_items.empty())
+    if (_count == 0)
         return QSizeF(0, 0).grownBy(_padding);
     const QRectF tiles = contentRect(0) | contentRect(std::min(count(), _layout.lines) - 1) | contentRect(count() - 1);
     return tiles.size().grownBy(_padding);
@@ -135,11 +136,12 @@ void TileList::addTile(int index)
     tile->setSize(_layout.tileSize.width(), _layout.tileSize.height());
 
     ImageLoader& picture = tile->picture();
-    const TileItem& item = _items[index];
-    if (item.texture || item.url.isEmpty() || _downloads.contains(index)) {
-        picture.setTexture(_downloads.contains(index) ? _downloads[index] : item.texture);
+    const TileItem item = _downloads.contains(index) ? TileItem{_downloads[index]} : _itemAt(index);
+    if (item.texture || item.url.isEmpty()) {
+        picture.setTexture(item.texture ? item.texture : _layout.placeholder);
         return;
     }
+    picture.failed.connect(this, [this, &picture] { picture.setTexture(_layout.placeholder); });
     picture.completed.connect(this, [this, index, &picture] {
         if (_downloads.size() >= MAX_KEPT_DOWNLOADS)
             _downloads.clear();

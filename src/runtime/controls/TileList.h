@@ -27,6 +27,8 @@ struct TileLayout {
     double iconScale = 1;
     /// How long a downloaded picture takes to fade in; 0 shows it at once.
     double fadeSeconds = 0;
+    /// Shown by an item without a picture, and when a download fails.
+    TexturePtr placeholder = nullptr;
 };
 
 /// A scrolling grid of pictures, one of which may be marked. Only the tiles in view exist, so the list may be long.
@@ -48,10 +50,9 @@ public:
     void setPadding(const QMarginsF& padding);
     const QString& tileStyleName() const { return _tileStyleName; }
 
-    const std::vector<TileItem>& items() const { return _items; }
-    /// Clears the mark and scrolls back to the start.
-    void setItems(std::vector<TileItem> items);
-    int count() const { return static_cast<int>(_items.size()); }
+    /// Clears the mark and scrolls back to the start. An item is asked for whenever its tile comes into view.
+    void setItems(int count, std::function<TileItem(int index)> itemAt);
+    int count() const { return _count; }
 
     int selectedIndex() const { return _selectedIndex; }
     /// An index outside the list clears the mark.
@@ -78,7 +79,8 @@ private:
     TileLayout _layout;
     QMarginsF _padding;
     QString _tileStyleName;
-    std::vector<TileItem> _items;
+    int _count = 0;
+    std::function<TileItem(int)> _itemAt;
     std::map<int, std::shared_ptr<Tile>> _tiles;
     std::map<int, TexturePtr> _downloads;
     int _selectedIndex = NONE;

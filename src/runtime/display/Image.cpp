@@ -29,7 +29,7 @@ void Image::setTexture(TexturePtr texture)
 void Image::readjustSize()
 {
     if (_texture)
-        setSize(_texture->width(), _texture->height());
+        setSize(_texture->naturalSize().width(), _texture->naturalSize().height());
     else
         setSize(0, 0);
 }

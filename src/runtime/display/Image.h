@@ -8,7 +8,7 @@ namespace korvel {
 /// A texture stretched over a rectangle. Without a texture it shows nothing.
 class Image : public Quad {
 public:
-    /// One unit for each pixel of the texture.
+    /// At the texture's natural size.
     explicit Image(TexturePtr texture = nullptr);
     Image(TexturePtr texture, double width, double height);
 

@@ -25,7 +25,7 @@ QRectF cell(const Cuts& columns, const Cuts& rows, size_t column, size_t row)
 } // namespace
 
 NineSliceImage::NineSliceImage(TexturePtr texture, const QRectF& center)
-    : Quad(texture ? QSizeF(texture->size()) : QSizeF(0, 0)),
+    : Quad(texture ? texture->naturalSize() : QSizeF(0, 0)),
       _texture(std::move(texture)),
       _center(center)
 {
@@ -42,16 +42,18 @@ void NineSliceImage::updateFace()
 {
     if (!_texture)
         return;
-    const QSizeF whole = _texture->size();
+    const QSizeF whole = _texture->naturalSize();
     const Cuts sourceColumns = {0, _center.left(), _center.right(), whole.width()};
     const Cuts sourceRows = {0, _center.top(), _center.bottom(), whole.height()};
     const Cuts columns = spread(sourceColumns, size().width(), _textureScale);
     const Cuts rows = spread(sourceRows, size().height(), _textureScale);
 
+    const QTransform toPixels = QTransform::fromScale(_texture->density(), _texture->density());
     Face face{.texture = _texture};
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column)
-            face.patches.push_back({cell(columns, rows, column, row), cell(sourceColumns, sourceRows, column, row)});
+            face.patches.push_back(
+                {cell(columns, rows, column, row), toPixels.mapRect(cell(sourceColumns, sourceRows, column, row))});
     }
     setFace(std::move(face));
 }

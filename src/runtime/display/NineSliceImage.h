@@ -8,10 +8,10 @@ namespace korvel {
 /// A frame picture for any size: the corners keep their shape, while edges and centre stretch.
 class NineSliceImage final : public Quad {
 public:
-    /// `center` is the stretchable rectangle, in pixels of the texture.
+    /// `center` is the stretchable rectangle, in units of the texture's natural size.
     NineSliceImage(TexturePtr texture, const QRectF& center);
 
-    /// Units for each texture pixel in the corners; 1 at first.
+    /// How much the corners are enlarged; 1 at first.
     void setTextureScale(double scale);
 
 protected:

@@ -12,6 +12,13 @@ TexturePtr Texture::fromImage(const QImage& image, Format format, QSize size)
     return TexturePtr(new Texture(std::move(pixels), format));
 }
 
+TexturePtr Texture::fromDenseImage(const QImage& image, QSizeF naturalSize, Format format)
+{
+    TexturePtr texture = fromImage(image, format);
+    texture->_naturalSize = naturalSize;
+    return texture;
+}
+
 TexturePtr Texture::fromColor(QSize size, const QColor& color)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -19,7 +26,9 @@ TexturePtr Texture::fromColor(QSize size, const QColor& color)
     return fromImage(image);
 }
 
-Texture::Texture(QImage image, Format format) : _image(std::move(image)), _format(format) {}
+Texture::Texture(QImage image, Format format) : _image(std::move(image)), _naturalSize(_image.size()), _format(format)
+{
+}
 
 Texture::~Texture()
 {

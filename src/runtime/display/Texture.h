@@ -17,11 +17,17 @@ public:
     /// Takes the top left `size` pixels of the image, or all of it when no size is given. The caller may draw on its
     /// image again at once.
     static std::shared_ptr<Texture> fromImage(const QImage& image, Format format = Format::FullColor, QSize size = {});
+    /// A picture that measures `naturalSize` however many pixels it has, so that it stays sharp when enlarged.
+    static std::shared_ptr<Texture> fromDenseImage(const QImage& image, QSizeF naturalSize, Format format);
     static std::shared_ptr<Texture> fromColor(QSize size, const QColor& color);
 
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
     QSize size() const { return _image.size(); }
+    /// What an image of it measures: one unit for each pixel, unless the texture is a dense one.
+    QSizeF naturalSize() const { return _naturalSize; }
+    /// Pixels for each unit.
+    double density() const { return _naturalSize.isEmpty() ? 1 : width() / _naturalSize.width(); }
     Format format() const { return _format; }
     /// The pixels, with premultiplied alpha.
     const QImage& image() const { return _image; }
@@ -34,6 +40,7 @@ private:
     Texture(QImage image, Format format);
 
     QImage _image;
+    QSizeF _naturalSize;
     Format _format;
 };
 

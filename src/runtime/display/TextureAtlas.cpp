@@ -35,7 +35,8 @@ std::optional<TextureAtlas> TextureAtlas::parse(const QByteArray& xml, const QIm
         const QXmlStreamAttributes attributes = reader.attributes();
         const Entry entry{.region = readRect(attributes, {"x", "y", "width", "height"}),
                           .frame = readRect(attributes, {"frameX", "frameY", "frameWidth", "frameHeight"}),
-                          .rotated = attributes.value("rotated") == u"true"};
+                          .rotated = attributes.value("rotated") == u"true",
+                          .density = std::max(1, readCoordinate(attributes, "density"))};
         const bool fits = !entry.region.isEmpty() && sheet.rect().contains(entry.region) &&
                           std::max(entry.frame.width(), entry.frame.height()) <= MAX_FRAME_SIDE;
         if (reader.name() == u"SubTexture" && fits)
@@ -55,8 +56,10 @@ TexturePtr TextureAtlas::texture(const QString& name) const
     if (found == _entries.end())
         return nullptr;
     const Entry& entry = found->second;
-    if (!entry.texture)
-        entry.texture = Texture::fromImage(cutOut(entry), _format);
+    if (!entry.texture) {
+        const QImage picture = cutOut(entry);
+        entry.texture = Texture::fromDenseImage(picture, QSizeF(picture.size()) / entry.density, _format);
+    }
     return entry.texture;
 }
 

@@ -17,7 +17,7 @@ namespace korvel {
 ///     <TextureAtlas><SubTexture name="icon-okay" x="0" y="0" width="48" height="48"/>...</TextureAtlas>
 ///
 /// Packers also write `rotated="true"` (turned clockwise on the sheet) and, for a picture whose empty border they cut
-/// off, `frameX`, `frameY`, `frameWidth` and `frameHeight`.
+/// off, `frameX`, `frameY`, `frameWidth` and `frameHeight`. Our own adds `density`, the pixels for each unit.
 class TextureAtlas {
 public:
     /// Nothing when the description is not well formed or the sheet is null. Entries that leave the sheet are skipped.
@@ -33,6 +33,7 @@ private:
         QRect region;
         QRect frame;
         bool rotated = false;
+        int density = 1;
         mutable TexturePtr texture;
     };
 

@@ -23,7 +23,7 @@ protected:
     {
         auto list = stage().addNew<TileList>(TileLayout{.tileSize = {48, 48}, .gap = 2, .lines = 3});
         list->setMaxHeight(200);
-        list->setItems(std::vector<TileItem>(count, {Texture::fromColor({96, 96}, Qt::red)}));
+        list->setItems(count, [red = Texture::fromColor({96, 96}, Qt::red)](int) { return TileItem{red}; });
         list->changed.connect(this, [this](int index) { picks.push_back(index); });
         return list;
     }
