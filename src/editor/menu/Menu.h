@@ -3,15 +3,22 @@
 #include "core/Singleton.h"
 #include "editor/Command.h"
 #include "editor/menu/ModeParams.h"
+#include "runtime/device/Timer.h"
 #include "runtime/display/Container.h"
 
 namespace korvel {
+
+class MenuView;
+class Picker;
+struct MenuSituation;
 
 /// The editor's buttons, pickers, sliders and eye pad. It holds the editor's mode, which decides what it shows round
 /// the panel, and turns what the user chooses there into commands.
 class Menu final : public Container, public Singleton<Menu> {
 public:
     static constexpr int NO_MODE = -1;
+
+    ~Menu() override;
 
     Signal<Command> changed;
 
@@ -20,10 +27,9 @@ public:
 
     /// Chooses between columns beside the panel and rows above and below it.
     void checkOrientation();
-    bool isLandscape() const;
-    bool isLandscapeScroller() const;
+    bool isLandscape() const { return _isLandscape; }
 
-    int getMode() const;
+    int getMode() const { return _mode; }
     /// Lays the menu out anew when the mode is another one or `forceUpdate` is set.
     void setMode(int mode, ModeParams params = {}, bool forceUpdate = false);
     /// The current mode again, after the panel or the selection has changed.
@@ -35,6 +41,7 @@ public:
     void onUnload();
     /// Folds the less used buttons away again, unless the user wants to see them always.
     void resetShowMore();
+    void toggleShowMore();
 
     /// Does what a press of the named button does.
     void onButtonPress(const QString& name);
@@ -44,15 +51,35 @@ public:
     void onColor(const QString& buttonName = {});
     /// Asks for a speech bubble's text.
     void onAddDialog(const QString& text = {});
-    void doSave();
+    void doSearch();
     /// Marks the main picker's item, as if it had been tapped.
     void selectPickerItemByValue(const Value& value);
     /// Whether the current or last touch has dragged the eyes.
     bool moverHasMoved() const;
 
+    /// The main picker.
+    Picker& picker() const;
+    /// What is tied to this goes quiet when the panel closes.
+    const Lifetime& openPanel() const { return _openPanel; }
+
 private:
     friend Singleton;
     Menu();
+
+    MenuSituation situation() const;
+    int enter(int mode, ModeParams& params);
+    void rebuild(int mode, ModeParams& params);
+    void scheduleFollowUp(const ModeParams& params);
+
+    std::unique_ptr<MenuView> _view;
+    Lifetime _openPanel;
+    Timer _followUp;
+    /// The mode's own buttons, as last laid out.
+    QStringList _modeButtons;
+    int _mode = NO_MODE;
+    qint64 _recentButtonTime = 0;
+    bool _isLandscape = true;
+    bool _showMore = false;
 };
 
 } // namespace korvel

@@ -1,16 +1,74 @@
 #pragma once
 
-#include "runtime/display/Container.h"
+#include "editor/menu/PickerGrid.h"
+#include "editor/menu/PickerItems.h"
+#include "editor/menu/RecentChoices.h"
+#include "runtime/controls/Label.h"
 
 namespace korvel {
+
+/// The item that the user has chosen.
+struct Pick {
+    /// That of the picker, which for the list of packs is not the menu's.
+    int mode = 0;
+    Value value;
+    /// Among the backgrounds, an item may stand for all those of one setting. This is its number.
+    QString setting = {};
+};
 
 /// A list of thumbnails to choose from.
 class Picker final : public Container {
 public:
     /// Widens the prop picker to its full number of lines. Called once, at start-up.
     static void init();
+    /// Shared by all pickers, for as long as the app runs.
+    static RecentChoices& recent();
     /// The words of the last character search, while they are remembered.
-    static QString recentCharKeywords();
+    static QString recentCharKeywords() { return recent().charKeywords; }
+
+    Picker();
+
+    Signal<Pick> changed;
+
+    /// Lists the items of a mode within `room`, and marks the one that the panel has now. While items and room stay
+    /// the same, the list stays as it is, with its thumbnails and its scroll position.
+    void load(int mode, const ModeParams& params, QSizeF room, bool isLandscape);
+
+    int getMode() const { return _content.mode; }
+    bool hasKeywords() const { return !_params.keywords.isEmpty(); }
+    bool hasPhotoSet() const { return _params.photoSet > 0; }
+    bool isEmpty() const { return _items.values.empty(); }
+    const PickerItems& items() const { return _items; }
+    /// Null while there are no items.
+    const std::shared_ptr<TileList>& list() const { return _list; }
+
+    /// Scrolls to the marked item, if that is out of sight.
+    void autoScroll();
+    /// Both mark an item and report it, as a tap does.
+    void selectItemByValue(const Value& value);
+    void selectRandom();
+
+private:
+    /// All that the list is built from, but for the values.
+    struct Content {
+        int mode = -1;
+        QString subject = {};
+        PickerGrid grid = {};
+        QSizeF room = {};
+        bool listsSettings = false;
+
+        bool operator==(const Content&) const = default;
+    };
+
+    void buildList();
+    void updateNotice();
+    void onPicked(int index);
+
+    ModeParams _params;
+    Content _content;
+    PickerItems _items;
+    std::shared_ptr<TileList> _list;
+    std::shared_ptr<Label> _notice;
 };
 
 } // namespace korvel

@@ -1,0 +1,60 @@
+#include "editor/menu/LabelledSlider.h"
+
+#include "ui/KorvelTheme.h"
+#include "ui/UI.h"
+
+#include <cmath>
+
+namespace korvel {
+namespace {
+
+// In theme units.
+constexpr double LENGTH = 300;
+constexpr double LABEL_GAP = 8;
+constexpr double LABEL_ROOM = 44;
+
+double labelGap()
+{
+    return UI::pixels(KorvelTheme::getGap() + LABEL_GAP);
+}
+
+} // namespace
+
+LabelledSlider::LabelledSlider(const QString& name)
+    : _slider(addNew<Slider>("korvel-" + name)),
+      _label(addNew<Label>(QString(), "korvel-label"))
+{
+    _slider->setName(name);
+    _label->setName(name + "-lbl");
+    _slider->changed.connect(this, [this] { updateLabel(); });
+    _slider->interactionEnded.connect(
+        this, [this] { changed.dispatch({.type = _command, .value = std::round(_slider->value())}); });
+}
+
+void LabelledSlider::setUp(const SliderRange& range, const QRectF& area, bool isVertical)
+{
+    _command = range.command;
+    _isVertical = isVertical;
+    const double room = (isVertical ? area.height() : area.width()) - labelGap() - UI::pixels(LABEL_ROOM);
+    const double thickness = UI::pixels(KorvelTheme::getButtonSize());
+    const double length = std::max(thickness, std::min(room, UI::pixels(LENGTH)));
+    _slider->setVertical(isVertical);
+    _slider->setSize(isVertical ? thickness : length, isVertical ? length : thickness);
+    _slider->setRange(range.minimum, range.maximum);
+    _slider->setValue(std::round(range.value));
+    setPosition(area.topLeft());
+    updateLabel();
+}
+
+void LabelledSlider::updateLabel()
+{
+    _label->setText(QString::number(std::lround(_slider->value())));
+    const QSizeF slider = _slider->size();
+    const QSizeF centered = (slider - _label->size()) / 2;
+    if (_isVertical)
+        _label->setPosition(std::round(centered.width()), slider.height() + labelGap());
+    else
+        _label->setPosition(slider.width() + labelGap(), std::round(centered.height()));
+}
+
+} // namespace korvel

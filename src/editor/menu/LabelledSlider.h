@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/Command.h"
+#include "editor/menu/SliderRange.h"
+#include "runtime/controls/Label.h"
+#include "runtime/controls/Slider.h"
+
+namespace korvel {
+
+/// A slider with its value written beyond its end.
+class LabelledSlider final : public Container {
+public:
+    /// The name is "slider-blue" or "slider-orange".
+    explicit LabelledSlider(const QString& name);
+
+    /// Once for each drag, when the user lets go.
+    Signal<Command> changed;
+
+    /// Puts it into the top left corner of an area, shortened if need be.
+    void setUp(const SliderRange& range, const QRectF& area, bool isVertical);
+
+private:
+    void updateLabel();
+
+    std::shared_ptr<Slider> _slider;
+    std::shared_ptr<Label> _label;
+    CommandName _command;
+    bool _isVertical = false;
+};
+
+} // namespace korvel

@@ -1,0 +1,138 @@
+#include "editor/menu/MenuElements.h"
+
+#include "editor/menu/ButtonCatalogue.h"
+#include "editor/menu/EyeMover.h"
+#include "editor/menu/LabelledSlider.h"
+#include "editor/menu/Menu.h"
+#include "editor/menu/PickActions.h"
+#include "editor/menu/Picker.h"
+#include "runtime/controls/Button.h"
+#include "ui/UI.h"
+
+namespace korvel {
+namespace {
+
+Value toValue(const EyeMover::Eyes& eyes)
+{
+    Value list = Value::list();
+    for (const QPointF& eye : eyes)
+        list.append({{"x", eye.x()}, {"y", eye.y()}});
+    return list;
+}
+
+} // namespace
+
+template <class Element, class Make>
+Element& MenuElements::element(const QString& name, Make make)
+{
+    DisplayObjectPtr& element = _elements[name];
+    if (!element) {
+        element = make();
+        element->setName(name);
+    }
+    return static_cast<Element&>(*element);
+}
+
+Button& MenuElements::button(const QString& name)
+{
+    return element<Button>(name, [&] {
+        const ButtonKind* kind = ButtonKind::find(name);
+        const auto button = std::make_shared<Button>(kind->styleName(), kind->label(), UI::getIcon(kind->iconName()));
+        button->triggered.connect(&_menu.openPanel(), [this, kind] {
+            if (kind->isRepeatable() || !_menu.accidentalDblTap())
+                kind->press(_menu);
+        });
+        button->setLongPressEnabled(kind->hasLongPress());
+        button->longPressed.connect(&_menu.openPanel(), [this, kind] { kind->longPress(_menu); });
+        return button;
+    });
+}
+
+Picker& MenuElements::picker()
+{
+    return pickerNamed("picker");
+}
+
+Picker& MenuElements::propPicker()
+{
+    return pickerNamed("picker-props");
+}
+
+Picker& MenuElements::pickerNamed(const QString& name)
+{
+    return element<Picker>(name, [&] {
+        const auto picker = std::make_shared<Picker>();
+        picker->changed.connect(&_menu.openPanel(), [this](const Pick& pick) { PickActions::onPick(_menu, pick); });
+        return picker;
+    });
+}
+
+LabelledSlider& MenuElements::slider(const QString& name)
+{
+    return element<LabelledSlider>(name + "-group", [&] {
+        const auto slider = std::make_shared<LabelledSlider>(name);
+        slider->changed.connect(&_menu.openPanel(),
+                                [this](const Command& command) { _menu.changed.dispatch(command); });
+        return slider;
+    });
+}
+
+EyeMover& MenuElements::eyePad(int size)
+{
+    return element<EyeMover>("mover-" + QString::number(size), [&] {
+        const auto pad = std::make_shared<EyeMover>(size);
+        pad->changed.connect(&_menu.openPanel(), [this](const EyeMover::Eyes& eyes) {
+            _menu.changed.dispatch({.type = Dispatcher::EYES, .value = toValue(eyes)});
+        });
+        return pad;
+    });
+}
+
+bool MenuElements::isShown(const QString& name) const
+{
+    const auto found = _elements.find(name);
+    return found != _elements.end() && found->second->parent();
+}
+
+void MenuElements::show(DisplayObject& element)
+{
+    _wanted.insert(element.name());
+    if (element.parent())
+        return;
+    _menu.addChild(element.shared_from_this());
+    if (auto* pad = dynamic_cast<EyeMover*>(&element))
+        pad->onShow();
+}
+
+void MenuElements::hide(const QString& name)
+{
+    if (!isShown(name))
+        return;
+    DisplayObject& element = *_elements.at(name);
+    if (auto* pad = dynamic_cast<EyeMover*>(&element))
+        pad->onHide();
+    element.removeFromParent();
+}
+
+void MenuElements::replaceShown(const std::function<void()>& layOut)
+{
+    _wanted.clear();
+    layOut();
+    for (const auto& [name, element] : _elements) {
+        if (!_wanted.contains(name))
+            hide(name);
+    }
+}
+
+void MenuElements::hideAll()
+{
+    replaceShown([] {});
+}
+
+void MenuElements::destroyAll()
+{
+    hideAll();
+    _elements.clear();
+}
+
+} // namespace korvel

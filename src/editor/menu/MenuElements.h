@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/display/Container.h"
+
+#include <map>
+#include <set>
+
+namespace korvel {
+
+class Button;
+class EyeMover;
+class LabelledSlider;
+class Menu;
+class Picker;
+
+/// The menu's buttons and controls. Each is made and wired to the menu when it is first asked for, has its name as its
+/// display name, and is kept until the panel closes.
+class MenuElements {
+public:
+    explicit MenuElements(Menu& menu) : _menu(menu) {}
+
+    /// The name must be one of the catalogue's.
+    Button& button(const QString& name);
+    Picker& picker();
+    /// The second picker, for the props of a pack or a search.
+    Picker& propPicker();
+    LabelledSlider& slider(const QString& name);
+    EyeMover& eyePad(int size);
+
+    bool isShown(const QString& name) const;
+    void show(DisplayObject& element);
+    void hide(const QString& name);
+    /// Hides all that `layOut` does not show. What stays is left alone, so that a finger on it is not disturbed.
+    void replaceShown(const std::function<void()>& layOut);
+    void hideAll();
+    void destroyAll();
+
+private:
+    template <class Element, class Make>
+    Element& element(const QString& name, Make make);
+    Picker& pickerNamed(const QString& name);
+
+    Menu& _menu;
+    std::map<QString, DisplayObjectPtr> _elements;
+    std::set<QString> _wanted;
+};
+
+} // namespace korvel

@@ -1,0 +1,185 @@
+#include "editor/menu/Picker.h"
+
+#include "core/Shell.h"
+#include "editor/menu/PickerLook.h"
+#include "editor/template/Setting.h"
+#include "graphics/Palette.h"
+#include "lang/L.h"
+#include "runtime/device/Clock.h"
+#include "runtime/device/Random.h"
+#include "ui/KorvelTheme.h"
+#include "ui/UI.h"
+
+namespace korvel {
+namespace {
+
+using namespace Globals;
+
+constexpr int MAX_LINES = 3;
+constexpr int MAX_COLOR_LINES = 4;
+constexpr int MAX_PROP_LINES = 6;
+constexpr double COLOR_GAP = 2;
+constexpr double FADE_SECONDS = 0.3;
+
+int propLines = MAX_LINES;
+
+bool listsColors(int mode)
+{
+    return mode == MODE_COLORS || mode == MODE_PARTS_COLORS;
+}
+
+double gapOf(int mode)
+{
+    return UI::pixels(listsColors(mode) ? COLOR_GAP : KorvelTheme::getGap());
+}
+
+/// Only the props have a ground of their own, which shows round them.
+QMarginsF paddingOf(int mode)
+{
+    return QMarginsF(1, 1, 1, 1) * (mode == MODE_PROP ? gapOf(mode) : 0);
+}
+
+QSizeF tileOf(int mode)
+{
+    const QSizeF picture = PickerLook::of(mode).pictureSize;
+    const double padding = listsColors(mode) ? 0 : 2 * UI::pixels(KorvelTheme::getPadding());
+    return {UI::pixels(picture.width()) + padding, UI::pixels(picture.height()) + padding};
+}
+
+PickerGrid fitGrid(int mode, const ModeParams& params, QSizeF size, bool isLandscape, int count)
+{
+    PickerRoom room{size.shrunkBy(paddingOf(mode)), tileOf(mode), gapOf(mode), isLandscape};
+    if (!listsColors(mode)) {
+        room.maxLines = mode == MODE_PROP ? propLines : MAX_LINES;
+        return PickerGrid::forItems(room, count);
+    }
+    room.maxLines = MAX_COLOR_LINES;
+    const bool hasMoreTiles = params.baseID == 0 && !shell().isSmallScreen();
+    return hasMoreTiles ? PickerGrid::forShortlist(room, Palette::getNumShortlist())
+                        : PickerGrid::forColors(room, count);
+}
+
+} // namespace
+
+void Picker::init()
+{
+    propLines = MAX_PROP_LINES;
+}
+
+RecentChoices& Picker::recent()
+{
+    static RecentChoices choices;
+    return choices;
+}
+
+Picker::Picker() : _notice(std::make_shared<Label>(QString(), "korvel-bkgd-black"))
+{
+    _notice->setName("no-results");
+}
+
+void Picker::load(int mode, const ModeParams& params, QSizeF room, bool isLandscape)
+{
+    PickerItems items = PickerItems::gather(mode, params, isLandscape);
+    const PickerGrid grid = fitGrid(mode, params, room, isLandscape, static_cast<int>(items.values.size()));
+    if (listsColors(mode) && !shell().isSmallScreen())
+        items = PickerItems::gather(mode, params, isLandscape, grid.lines());
+    recent().pool = items.pool.value_or(recent().pool);
+
+    _params = params;
+    const bool listsSettings =
+        mode == MODE_BKGD && items.pool == POOL_PRESET && params.setting.isEmpty() && !hasKeywords();
+    const Content content{mode, items.subject, grid, room, listsSettings};
+    const bool isNew = content != _content || items.values != _items.values;
+    _content = content;
+    _items = std::move(items);
+    if (isNew)
+        buildList();
+    updateNotice();
+    if (!_list)
+        return;
+
+    _list->setSelectedIndex(_items.indexOf(_items.current));
+    if (const auto index = recent().scrollIndex(mode, params))
+        _list->scrollToIndex(*index);
+    else if (mode == MODE_PROP_PACK)
+        autoScroll();
+}
+
+void Picker::buildList()
+{
+    if (const auto old = std::exchange(_list, nullptr)) {
+        old->changed.disconnect(this);
+        removeChild(*old);
+    }
+    if (isEmpty())
+        return;
+    const int mode = _content.mode;
+    const PickerLook& look = PickerLook::of(mode);
+    const TileLayout layout{.vertical = _content.grid.isVertical,
+                            .tileSize = _content.grid.tile,
+                            .gap = gapOf(mode),
+                            .lines = _content.grid.lines(),
+                            .iconScale = UI::scale(),
+                            .fadeSeconds = look.fadesIn ? FADE_SECONDS : 0,
+                            .placeholder = UI::getTexture("icon-placeholder")};
+    _list = addNew<TileList>(layout, look.listStyle, _content.listsSettings ? "korvel-propset-blue" : look.tileStyle);
+    _list->setPadding(paddingOf(mode));
+    _list->setMaxWidth(_content.room.width());
+    _list->setMaxHeight(_content.room.height());
+    _list->setItems(static_cast<int>(_items.values.size()),
+                    [items = _items](int index) { return items.picture(items.values[index]); });
+    _list->changed.connect(this, [this](int index) { onPicked(index); });
+}
+
+void Picker::updateNotice()
+{
+    if (!isEmpty() || !hasKeywords()) {
+        removeChild(*_notice);
+        return;
+    }
+    _notice->setMaxWidth(_content.room.width());
+    _notice->setText(L::text("no-results-2", _params.keywords));
+    addChild(_notice);
+}
+
+void Picker::autoScroll()
+{
+    if (!_list || _list->selectedIndex() == TileList::NONE)
+        return;
+    if (!QRectF({0, 0}, _list->size()).contains(_list->tileRect(_list->selectedIndex())))
+        _list->scrollToIndex(_list->selectedIndex());
+}
+
+void Picker::selectItemByValue(const Value& value)
+{
+    const int index = _items.indexOf(value);
+    if (!_list || index == _list->selectedIndex())
+        return;
+    _list->setSelectedIndex(index);
+    autoScroll();
+    if (index != TileList::NONE)
+        onPicked(index);
+}
+
+void Picker::selectRandom()
+{
+    if (!_list)
+        return;
+    _list->setSelectedIndex(Random::below(_list->count()));
+    onPicked(_list->selectedIndex());
+}
+
+void Picker::onPicked(int index)
+{
+    Pick pick{_content.mode, _items.values[index]};
+    recent().notePick(pick.mode, index, Clock::now());
+    if (_content.listsSettings)
+        pick.setting = Setting::extract(pick.value.toInt());
+    if (!pick.setting.isEmpty())
+        recent().propIndex = index;
+    if (PickerLook::of(pick.mode).clearsMark)
+        _list->setSelectedIndex(TileList::NONE);
+    changed.dispatch(pick);
+}
+
+} // namespace korvel
