@@ -62,7 +62,14 @@ bool pointInside(QPointF point, const VectorNode& clip)
     const QPointF corner = clip.bounds().topLeft();
     const auto x = hitPixel(point.x() - corner.x());
     const auto y = hitPixel(point.y() - corner.y());
-    return x && y && Rasteriser::alphaAt(clip, QTransform::fromTranslate(-corner.x(), -corner.y()), {*x, *y}) == 255;
+    if (!x || !y)
+        return false;
+    // Only one pixel is painted, but in an image of the full size: Qt smooths a hairline differently when an image's
+    // edge cuts it.
+    static QImage scratch(HIT_AREA_SIZE, HIT_AREA_SIZE, QImage::Format_ARGB32_Premultiplied);
+    scratch.setPixel(*x, *y, 0);
+    Rasteriser::draw(clip, scratch, QTransform::fromTranslate(-corner.x(), -corner.y()), {*x, *y, 1, 1});
+    return qAlpha(scratch.pixel(*x, *y)) == 255;
 }
 
 void blur(VectorNode& clip, double size)

@@ -35,6 +35,8 @@ struct BubbleLook {
     int padding = 8;
     int leading = 0;
 
+    bool operator==(const BubbleLook&) const = default;
+
     bool isCloud() const { return shape == SHAPE_CLOUD || shape == SHAPE_CLOUD_R; }
     bool isRound() const { return shape >= SHAPE_OVAL && shape <= SHAPE_SPIKY_R; }
     /// The tail is a part of the outline.

@@ -105,10 +105,7 @@ void Dialog::onChangedID()
     _look = defaults().look;
     _width = 0;
     _spikePosition.reset();
-    // The redraw key knows nothing of the look, so a pooled bubble with the same text would keep its old picture.
-    hideImage();
     resetHash();
-    invalidate();
 }
 
 void Dialog::applyRecentSettings()

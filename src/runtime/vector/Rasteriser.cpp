@@ -188,12 +188,4 @@ void draw(const VectorNode& node, QImage& image, const QTransform& transform, co
     Walk(canvas, grown(pixels, MAX_OVERHANG)).draw(node, transform, {});
 }
 
-int alphaAt(const VectorNode& node, const QTransform& transform, QPoint pixel)
-{
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    draw(node, image, transform * QTransform::fromTranslate(-pixel.x(), -pixel.y()));
-    return qAlpha(image.pixel(0, 0));
-}
-
 } // namespace korvel::Rasteriser

@@ -17,7 +17,4 @@ namespace korvel::Rasteriser {
 /// With an `area`, no pixel outside it is touched.
 void draw(const VectorNode& node, QImage& image, const QTransform& transform = {}, const QRect& area = {});
 
-/// The opacity, 0 to 255, that `draw` would give to one pixel of a transparent image.
-int alphaAt(const VectorNode& node, const QTransform& transform, QPoint pixel);
-
 } // namespace korvel::Rasteriser

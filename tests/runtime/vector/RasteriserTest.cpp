@@ -1,0 +1,175 @@
+#include "runtime/vector/Rasteriser.h"
+
+#include "runtime/vector/ImageFilters.h"
+#include "support/VectorArt.h"
+
+#include <QLinearGradient>
+
+using namespace korvel;
+
+namespace {
+
+class RasteriserTest : public testing::Test {
+protected:
+    QColor pixel(int x, int y) const { return rasterised(*root).pixelColor(x, y); }
+
+    /// The summed opacity of a column of pixels, which is the width of a horizontal line through it.
+    double inkAt(int x, const QTransform& transform = {}) const
+    {
+        const QImage image = rasterised(*root, {100, 100}, transform);
+        double ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            ink += image.pixelColor(x, y).alphaF();
+        return ink;
+    }
+
+    const ClipPtr root = std::make_shared<VectorClip>();
+};
+
+} // namespace
+
+TEST_F(RasteriserTest, DrawsTheSurfaceThenTheVisibleChildrenWithinTheArea)
+{
+    root->setPosition({500, 500});
+    root->setVisible(false);
+    root->graphics().beginFill(0xFF0000);
+    root->graphics().drawRect({0, 0, 90, 90});
+    boxClip({0, 0, 20, 20}, 0x00FF00, root);
+    boxClip({0, 0, 10, 10}, 0x0000FF, root);
+    boxClip({0, 0, 90, 90}, 0xFFFFFF, root)->setVisible(false);
+
+    QImage image = transparentImage({100, 100});
+    Rasteriser::draw(*root, image, QTransform::fromScale(2, 2), {0, 0, 60, 60});
+    EXPECT_EQ(image.pixel(10, 10), 0xFF0000FF);
+    EXPECT_EQ(image.pixel(30, 30), 0xFF00FF00);
+    EXPECT_EQ(image.pixel(59, 59), 0xFFFF0000);
+    EXPECT_EQ(image.pixel(60, 59), 0U);
+}
+
+TEST_F(RasteriserTest, AFillCanBeOutlinedInPartsAndLaterFillsCoverItsLines)
+{
+    Graphics& pen = root->graphics();
+    pen.beginFill(0xFF0000);
+    pen.moveTo({10, 10});
+    pen.lineStyle(4, 0x0000FF);
+    pen.lineTo({90, 10});
+    pen.noLine();
+    pen.lineTo({90, 90});
+    pen.lineTo({qQNaN(), 0});
+    pen.lineTo({10, 90});
+    pen.lineStyle(4, 0x00FF00);
+    pen.endFill();
+    pen.noLine();
+    pen.beginFill(0xFFFFFF);
+    pen.drawCircle({70, 10}, 5);
+
+    EXPECT_THAT(pixel(50, 11), IsColor(0xFF0000FF));
+    EXPECT_THAT(pixel(89, 50), IsColor(0xFFFF0000));
+    EXPECT_THAT(pixel(10, 50), IsColor(0xFF00FF00)) << "the closing line";
+    EXPECT_THAT(pixel(70, 10), IsColor(0xFFFFFFFF));
+    pen.clear();
+    EXPECT_EQ(rasterised(*root), transparentImage({100, 100}));
+}
+
+TEST_F(RasteriserTest, LinesScaleByTheirModeAndNeverVanish)
+{
+    const struct {
+        LineScaleMode mode;
+        double width, drawingScale, expected;
+    } cases[] = {{LineScaleMode::NORMAL, 2, 1, 8},    {LineScaleMode::HORIZONTAL, 2, 1, 6},
+                 {LineScaleMode::VERTICAL, 2, 1, 10}, {LineScaleMode::NONE, 2, 1, 2},
+                 {LineScaleMode::NONE, 2, 1.5, 3},    {LineScaleMode::NORMAL, 0.05, 1, 1}};
+    const auto line = boxClip({}, 0, root);
+    line->setScale(3, 5);
+    for (const auto& [mode, width, drawingScale, expected] : cases) {
+        line->graphics().clear();
+        line->graphics().lineStyle(width, 0, 1, mode);
+        line->graphics().moveTo({0, 10});
+        line->graphics().lineTo({30, 10});
+        EXPECT_NEAR(inkAt(50, QTransform::fromScale(drawingScale, drawingScale)), expected, 0.1) << expected;
+    }
+}
+
+TEST_F(RasteriserTest, ColorsPassFromTheInsideOutWithTheMatrixBeforeTheTransform)
+{
+    const auto box = boxClip({0, 0, 50, 50}, 0x0000FF, root);
+    box->setColorTransform({{0, 0, 0, 1}, {0, 255, 0, 0}});
+    root->setFilters({ColorMatrixFilter::adjusting(-100)});
+    root->setColorTransform({{1, 0.5, 0, 0.5}});
+    EXPECT_THAT(pixel(25, 25), IsColor(0x80B65B00));
+}
+
+TEST_F(RasteriserTest, GradientsAndPicturesAreRecoloredToo)
+{
+    QLinearGradient gradient(0, 0, 100, 0);
+    gradient.setStops({{0, Qt::black}, {1, Qt::white}});
+    root->graphics().beginFill(QBrush(gradient));
+    root->graphics().drawRect({0, 0, 100, 10});
+    QImage cutOut = transparentImage({20, 20});
+    cutOut.setPixel(5, 15, 0xFFFFFFFF);
+    root->graphics().beginFill(QBrush(cutOut));
+    root->graphics().drawRect({0, 10, 20, 10});
+    root->setColorTransform({{1, 0, 0, 0}, {0, 0, 0, 255}});
+
+    EXPECT_THAT(pixel(50, 5), IsColor(0xFF800000));
+    EXPECT_THAT(pixel(5, 15), IsColor(0xFFFF0000));
+    EXPECT_THAT(pixel(15, 15), IsColor(0));
+}
+
+TEST_F(RasteriserTest, AMaskFromAnotherBranchShowsOnlyItsFillsAndIsNotDrawn)
+{
+    const auto hair = boxClip({0, 0, 60, 100}, 0xFF0000, root);
+    const auto hat = boxClip({}, 0, root);
+    hat->setPosition({40, 0});
+    const auto masker = boxClip({0, 0, 40, 40}, 0x00FF00, hat);
+    masker->setAlpha(0.2);
+    hair->setMask(masker);
+    for (const bool visible : {false, true}) {
+        masker->setVisible(visible);
+        EXPECT_THAT(pixel(50, 20), IsColor(0xFFFF0000));
+        EXPECT_THAT(pixel(20, 20), IsColor(0));
+        EXPECT_THAT(pixel(70, 20), IsColor(0));
+    }
+    hair->setMask(nullptr);
+    EXPECT_THAT(pixel(20, 20), IsColor(0xFFFF0000));
+    EXPECT_THAT(pixel(70, 20), IsColor(0x3300FF00));
+}
+
+TEST_F(RasteriserTest, FilterLayersLoseNothingAtTheirEdgesOrAtTheImagesEdge)
+{
+    const BlurFilter blur{9, 5, 3};
+    const GlowFilter glow{.color = 0x00FF00, .blur{6, 6, 2}, .strength = 4, .offset{7, -3}};
+    const auto box = boxClip({-30, 20, 28, 20}, 0xFF0000, root);
+    box->graphics().lineStyle(12, 0x0000FF, 1, LineScaleMode::NONE);
+    box->graphics().moveTo({100, 300});
+    box->graphics().lineTo({200, 300});
+    box->setScale(0.25);
+
+    QImage expected = rasterised(*root, {200, 200}, QTransform::fromTranslate(50, 50));
+    ImageFilters::apply(expected, blur);
+    ImageFilters::apply(expected, glow);
+    box->setFilters({blur});
+    root->setFilters({glow});
+    EXPECT_EQ(rasterised(*root), expected.copy(50, 50, 100, 100));
+    EXPECT_GT(pixel(1, 7).alpha(), 0) << "art outside the image shines into it";
+}
+
+TEST_F(RasteriserTest, AFlatColorKeepsABlurSoft)
+{
+    boxClip({0, 0, 50, 100}, 0xFF0000, root);
+    root->setColorTransform({{0, 0, 0, 0}, {0, 0, 255, 255}});
+    root->setFilters({BlurFilter{11, 0, 1}});
+    EXPECT_THAT(pixel(50, 50), IsColor(0x740000FF));
+}
+
+TEST_F(RasteriserTest, AbsurdScalesAndFiltersDrawNothingHarmful)
+{
+    ClipPtr inner = root;
+    for (int level = 0; level < 80; ++level) {
+        inner = boxClip({0, 0, 1, 1}, 0, inner);
+        inner->setScale(30000);
+        inner->setFilters({BlurFilter{qQNaN(), 1e300, 0}, GlowFilter{.strength = qInf(), .offset{qQNaN(), 0}}});
+        inner->setMask(boxClip({0, 0, 1, 1}, 0, inner));
+    }
+    EXPECT_THAT(pixel(50, 50), IsColor(0xFF000000));
+}
