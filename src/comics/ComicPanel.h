@@ -68,6 +68,8 @@ public:
     /// Null until then, and for the placeholder.
     const std::shared_ptr<ImageLoader>& getImage() const { return _image; }
     QString getImageSource() const;
+    /// Where the image stands in the view.
+    QRectF imageRect() const;
 
     /// Whether the panel is new, has a temporary size (which counts only when `strict`), or shows its image stretched.
     bool needsSaving(bool strict = true) const;
@@ -79,8 +81,6 @@ public:
     void highlight(double factorX, double factorY);
     bool isHighlighted() const;
 
-    void setTitle(const QString& title);
-    void setDesc(const QString& description);
     /// One of the TARGET_ values.
     int getTargetType(const DisplayObject* touchedObject) const;
 
@@ -93,14 +93,12 @@ private:
         std::shared_ptr<Quad> ground;
         std::shared_ptr<Label> label;
 
-        bool has(const DisplayObject* object) const
-        {
-            return ground && (object == ground.get() || object == label.get());
-        }
+        bool has(const DisplayObject* object) const;
+        void place(const QRectF& area, double insetY) const;
     };
 
     Band addBand(const QColor& color, const QString& styleName, const QString& text);
-    void download();
+    void showImage();
     void onImageLoaded();
     void removeGround();
     void showIcon(const QString& name);

@@ -69,7 +69,8 @@ private:
     int _mode = NO_MODE;
     bool _isDirty = false;
     bool _wasLandscape = false;
-    std::unique_ptr<PanelBoard> _board;
+    bool _wasVertical = false;
+    std::shared_ptr<PanelBoard> _board;
     std::unique_ptr<PanelGestures> _gestures;
 };
 

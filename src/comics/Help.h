@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "runtime/controls/ImageLoader.h"
 #include "runtime/controls/LayoutGroup.h"
+#include "runtime/display/Image.h"
 
 namespace korvel {
 
@@ -19,7 +19,7 @@ private:
     Help() = default;
 
     std::shared_ptr<LayoutGroup> _popup;
-    std::shared_ptr<ImageLoader> _picture;
+    std::shared_ptr<Image> _picture;
 };
 
 } // namespace korvel

@@ -10,9 +10,6 @@ namespace korvel {
 /// The base of a modal popup of check boxes with Okay and Cancel.
 class Settings : public Lifetime {
 public:
-    /// The bit of the user's options for showing all of the editor's buttons.
-    static constexpr int MORE = 6;
-
     virtual ~Settings() = default;
 
     void show();

@@ -46,7 +46,7 @@ private:
     std::shared_ptr<Button> _help;
     std::shared_ptr<TrashArea> _trash;
     HeaderState _headerState = HeaderState::Title;
-    double _builtAt = 0;
+    qint64 _builtAt = 0;
 };
 
 } // namespace korvel

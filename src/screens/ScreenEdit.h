@@ -6,6 +6,9 @@ namespace korvel {
 
 /// Holds the editor, and passes its first `completed` on as the action CLOSE.
 class ScreenEdit final : public ScreenBase {
+public:
+    void onUnload() override;
+
 protected:
     void init() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/controls/ProgressBar.h"
+#include "runtime/device/Timer.h"
 #include "runtime/display/Image.h"
 #include "ui/ScreenBase.h"
 
@@ -22,12 +23,11 @@ protected:
     void init() override;
 
 private:
-    void creep();
     void retire();
 
     std::shared_ptr<Image> _banner;
     std::shared_ptr<ProgressBar> _bar;
-    Lifetime _creep;
+    Timer _creep;
 };
 
 } // namespace korvel

@@ -15,8 +15,10 @@ public:
 protected:
     void init() override;
     int getContainerWidth() const override;
+    double footerHeight() const override;
 
 private:
+    void addLogo();
     void addForm();
     void onEnter(TextInput& other);
     void logIn();

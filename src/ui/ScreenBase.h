@@ -57,8 +57,11 @@ protected:
     virtual void init() = 0;
     virtual int getContainerWidth() const { return getWidthWithin(GAP_OUTER_PADDING); }
 
-    /// Adds the screen's column, which is getContainerWidth() wide and stays centred on the stage.
-    LayoutGroup& addColumn(const Layout& layout);
+    /// Adds the screen's column, which is getContainerWidth() wide and stays centred on the stage. It is
+    /// reduced when the stage is too low for it.
+    LayoutGroup& addColumn(const Layout& layout, const QString& styleName = {});
+    /// The height to keep free under the column.
+    virtual double footerHeight() const { return 0; }
     /// Null until then.
     LayoutGroup* column() const { return _column.get(); }
 

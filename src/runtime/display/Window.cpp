@@ -106,15 +106,18 @@ void Window::open(const QString& title, QSize size)
 
     // Queued: Qt announces these in the middle of its own work, one side at a time, or while it draws a frame.
     const auto fit = whileAlive(this, [this] { fitStage(); });
-    const auto announce = whileAlive(this, [this] { contextCreated.dispatch(); });
+    const auto announce = whileAlive(this, [this] {
+        if (!std::exchange(_hasContext, true))
+            contextCreated.dispatch();
+    });
     QObject::connect(
         native, &QWindow::widthChanged, native, [fit] { fit(); }, Qt::QueuedConnection);
     QObject::connect(
         native, &QWindow::heightChanged, native, [fit] { fit(); }, Qt::QueuedConnection);
     QObject::connect(
         native, &QWindow::screenChanged, native, [fit] { fit(); }, Qt::QueuedConnection);
-    QObject::connect(native, &QQuickWindow::sceneGraphInitialized, native, announce, Qt::QueuedConnection);
-    QObject::connect(native, &QQuickWindow::sceneGraphInvalidated, &TextureUploads::forgetAll);
+    QObject::connect(native, &QQuickWindow::afterRendering, native, announce, Qt::QueuedConnection);
+    QObject::connect(native, &QQuickWindow::sceneGraphInvalidated, whileAlive(this, [this] { onContextLost(); }));
     native->show();
     native->requestActivate();
 }
@@ -124,8 +127,14 @@ void Window::close()
     _router->cancel();
     stage().item().setParentItem(nullptr);
     _overlay->item().setParentItem(nullptr);
-    TextureUploads::forgetAll();
+    onContextLost();
     _native.reset();
+}
+
+void Window::onContextLost()
+{
+    _hasContext = false;
+    TextureUploads::forgetAll();
 }
 
 void Window::fitStage()

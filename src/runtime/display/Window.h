@@ -60,11 +60,13 @@ public:
 private:
     void open(const QString& title, QSize size);
     void close();
+    void onContextLost();
     void fitStage();
 
     std::shared_ptr<Container> _overlay;
     std::unique_ptr<TouchRouter> _router;
     std::unique_ptr<NativeWindow> _native;
+    bool _hasContext = false;
 };
 
 } // namespace korvel
