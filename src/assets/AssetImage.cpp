@@ -3,7 +3,6 @@
 #include "assets/Asset.h"
 #include "assets/AssetHost.h"
 #include "core/Shell.h"
-#include "graphics/BitmapManager.h"
 #include "graphics/FX.h"
 #include "graphics/TextureManager.h"
 #include "runtime/display/Image.h"
@@ -53,9 +52,13 @@ QRectF scaleToFit(VectorClip& clip, double scale, double pad, double room)
     return longest > room ? measure(clip, scale * room / longest, pad) : area;
 }
 
-int wholePixels(double length, double room)
+/// The texture adopts these pixels, so drawing on a scratch bitmap would only add a copy.
+QImage blankPixels(QSizeF size, double room)
 {
-    return length > 0 ? static_cast<int>(std::min(room, std::ceil(length))) : 0;
+    const auto side = [&](double length) { return toInt32(std::clamp(std::ceil(length), 0.0, room)) + 2 * MARGIN; };
+    QImage pixels(side(size.width()), side(size.height()), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    return pixels;
 }
 
 /// The scale must be the clip's own and not the drawing's, since some lines keep their width when a clip is scaled.
@@ -124,8 +127,7 @@ void AssetImage::redraw(const Artwork& artwork, double scale)
     const QRectF drawn = scaleToFit(clip, cappedScale(scale, area.size()), pad, room);
     if (artwork.beforeDrawing)
         artwork.beforeDrawing(drawn);
-    QImage pixels = BitmapManager::getCorner(
-        {wholePixels(drawn.width(), room) + 2 * MARGIN, wholePixels(drawn.height(), room) + 2 * MARGIN});
+    QImage pixels = blankPixels(drawn.size(), room);
     drawInParent(artwork.clip, pixels, QPointF(MARGIN, MARGIN) - drawn.topLeft());
     if (artwork.cropped)
         crop(pixels, area, clip.scaleX());

@@ -39,7 +39,7 @@ void AssetPool::add(Asset& asset)
     // Listed twice, it would be handed out for two places.
     std::erase_if(stash, [&](const Stashed& stashed) { return stashed.asset == held; });
     stash.push_back({held, Clock::now()});
-    if (std::ssize(stash) > limitOf(key.kind))
+    while (std::ssize(stash) > limitOf(key.kind))
         stash.pop_front();
 }
 
