@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/TouchRouter.h"
+#include "runtime/display/TouchDispatcher.h"
 
 namespace korvel {
 

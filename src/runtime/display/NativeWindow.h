@@ -10,7 +10,7 @@ namespace korvel {
 /// the display tree alone decides what is hit; the controls hand their touches on to Qt afterwards.
 class NativeWindow final : public QQuickWindow {
 public:
-    explicit NativeWindow(TouchRouter& router) : _router(router) {}
+    explicit NativeWindow(TouchDispatcher& router) : _router(router) {}
 
 protected:
     bool event(QEvent* event) override;
@@ -22,7 +22,7 @@ private:
     void onWheel(const QWheelEvent& event);
     void cancelTouches();
 
-    TouchRouter& _router;
+    TouchDispatcher& _router;
     MouseFingers _mouse;
     bool _isButtonDown = false;
 };

@@ -22,7 +22,7 @@ Window* currentWindow = nullptr;
 
 Window::Window(const QString& title, QSize size)
     : _overlay(std::make_shared<Container>()),
-      _router(std::make_unique<TouchRouter>())
+      _router(std::make_unique<TouchDispatcher>())
 {
     currentWindow = this;
     QGuiApplication::styleHints()->setStartDragDistance(std::max(MIN_SLIP_PIXELS, qRound(SLIP_INCHES * Device::dpi())));

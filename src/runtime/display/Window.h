@@ -15,7 +15,7 @@ class QWindow;
 namespace korvel {
 
 class NativeWindow;
-class TouchRouter;
+class TouchDispatcher;
 
 /// The app's one window. It shows the stage with the overlay above it, and turns fingers and the mouse into touches.
 /// A frame is drawn only when something has changed.
@@ -64,7 +64,7 @@ private:
     void fitStage();
 
     std::shared_ptr<Container> _overlay;
-    std::unique_ptr<TouchRouter> _router;
+    std::unique_ptr<TouchDispatcher> _router;
     std::unique_ptr<NativeWindow> _native;
     bool _hasContext = false;
 };

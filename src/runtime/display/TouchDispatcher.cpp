@@ -1,4 +1,4 @@
-#include "runtime/display/TouchRouter.h"
+#include "runtime/display/TouchDispatcher.h"
 
 #include "runtime/device/Clock.h"
 #include "runtime/display/Stage.h"
@@ -50,13 +50,13 @@ std::vector<DisplayObjectPtr> audienceOf(const TouchEvent& event)
 
 } // namespace
 
-TouchRouter::TouchRouter()
+TouchDispatcher::TouchDispatcher()
 {
     _lateFlush.setSingleShot(true);
     _lateFlush.callOnTimeout([this] { flush(); });
 }
 
-void TouchRouter::report(const std::vector<FingerReport>& fingers)
+void TouchDispatcher::report(const std::vector<FingerReport>& fingers)
 {
     const bool onlyMoves =
         std::ranges::all_of(fingers, [](const FingerReport& finger) { return finger.phase == TouchPhase::Moved; });
@@ -78,7 +78,7 @@ void TouchRouter::report(const std::vector<FingerReport>& fingers)
         flush();
 }
 
-void TouchRouter::cancel()
+void TouchDispatcher::cancel()
 {
     flush();
     for (Touch& touch : _touches) {
@@ -89,14 +89,14 @@ void TouchRouter::cancel()
     flush();
 }
 
-void TouchRouter::setEnabled(bool enabled)
+void TouchDispatcher::setEnabled(bool enabled)
 {
     _isEnabled = enabled;
     if (!enabled)
         cancel();
 }
 
-void TouchRouter::begin(const FingerReport& finger)
+void TouchDispatcher::begin(const FingerReport& finger)
 {
     // A finger that lands twice has had its lifting swallowed somewhere.
     if (_landings.contains(finger.id))
@@ -113,7 +113,7 @@ void TouchRouter::begin(const FingerReport& finger)
                         .path = pathAt(finger.position)});
 }
 
-void TouchRouter::update(const FingerReport& finger)
+void TouchDispatcher::update(const FingerReport& finger)
 {
     const auto touch = std::ranges::find(_touches, finger.id, &Touch::id);
     if (touch == _touches.end() || (finger.phase == TouchPhase::Moved && finger.position == touch->position))
@@ -124,7 +124,7 @@ void TouchRouter::update(const FingerReport& finger)
         noteTap(*touch);
 }
 
-void TouchRouter::noteTap(const Touch& touch)
+void TouchDispatcher::noteTap(const Touch& touch)
 {
     const Contact& landing = _landings.at(touch.id);
     const qint64 now = Clock::now();
@@ -132,7 +132,7 @@ void TouchRouter::noteTap(const Touch& touch)
         _lastTap = {touch.position, now, touch.tapCount};
 }
 
-void TouchRouter::flush()
+void TouchDispatcher::flush()
 {
     _lateFlush.stop();
     // The books are closed before anybody listens, because a listener may well cause a cancel.

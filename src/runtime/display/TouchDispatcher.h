@@ -18,9 +18,9 @@ struct FingerReport {
 
 /// Turns the system's reports into touch events: it finds each finger's target, counts taps, and sends every event
 /// along the paths of the fingers that changed.
-class TouchRouter {
+class TouchDispatcher {
 public:
-    TouchRouter();
+    TouchDispatcher();
 
     void report(const std::vector<FingerReport>& fingers);
     /// Ends every touch as cancelled. Further reports about those fingers are ignored.
