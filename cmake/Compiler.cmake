@@ -14,6 +14,10 @@ if(KORVEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KORVEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
