@@ -1,6 +1,6 @@
 #include "Colors.h"
 
-#include "Files.h"
+#include "common/Files.h"
 
 namespace korvel::art {
 

@@ -1,6 +1,6 @@
 #include "Geometry.h"
 
-#include "Files.h"
+#include "common/Files.h"
 
 #include <QRegularExpression>
 

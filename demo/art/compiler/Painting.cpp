@@ -1,5 +1,7 @@
 #include "Painting.h"
 
+#include "common/Thumbnails.h"
+
 #include <QPainter>
 
 namespace korvel::art {
@@ -68,10 +70,7 @@ QImage paint(const Drawing& clip, const QRectF& area, QSize size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = std::min(size.width() / area.width(), size.height() / area.height());
-    painter.translate(QRectF(image.rect()).center());
-    painter.scale(scale, scale);
-    painter.translate(-area.center());
+    painter.setTransform(fitInto(area, size));
     paintContent(painter, clip);
     return image;
 }

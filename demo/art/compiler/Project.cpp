@@ -19,7 +19,7 @@ int versionOf(const Folder& sources)
 Project::Project(const QString& sourcePath, const QString& contentPath)
     : sources(sourcePath),
       content(contentPath),
-      files(contentPath + "/files"),
+      files(content.subfolder("files")),
       version(versionOf(sources)),
       colors(sources.readJson("palette.json")),
       sketchbook(sources, colors),

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Colors.h"
-#include "Files.h"
 #include "Sketchbook.h"
+#include "common/Files.h"
 
 namespace korvel::art {
 
-/// Thumbnails have this many pixels for each unit of their picker tile, to be sharp on dense screens.
-constexpr int THUMBNAIL_DENSITY = 2;
 /// The folder of the vector art and the atlases among the downloads.
 inline const QString ART_PATH = "art/";
 

@@ -3,13 +3,12 @@
 #include "Atlases.h"
 #include "MovieWriter.h"
 #include "Painting.h"
+#include "common/Thumbnails.h"
 
 namespace korvel::art {
 
 namespace {
 
-constexpr QSize PROP_TILE(80, 80);
-constexpr QSize PHOTO_TILE(57, 62);
 constexpr double TILE_MARGIN = 0.04;
 
 const std::map<QString, Value> ROLE_CODES = {{"icon", "i"},   {"alphable", "a"}, {"masker", "m"},
@@ -70,9 +69,7 @@ Value metaRecord(const Drawing& prop)
 QImage thumbnail(const Drawing& prop)
 {
     const Drawing& art = prop.child("icon") ? *prop.child("icon") : prop;
-    const QRectF bounds = contentBounds(art);
-    const double margin = std::max(bounds.width(), bounds.height()) * TILE_MARGIN;
-    return paint(art, bounds.adjusted(-margin, -margin, margin, margin), PROP_TILE * THUMBNAIL_DENSITY);
+    return paint(art, padded(contentBounds(art), TILE_MARGIN), PROP_TILE * THUMBNAIL_DENSITY);
 }
 
 Value writePhoto(const Project& project, const Drawing& photo)

@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "Drawing.h"
-#include "Files.h"
+#include "common/Files.h"
 
 #include <deque>
 

@@ -13,8 +13,9 @@ namespace korvel::art {
 /// A folder of sources or of results. Whatever cannot be read or written stops the build.
 class Folder {
 public:
-    explicit Folder(const QString& path) : _dir(path) {}
+    explicit Folder(const QString& path) : _dir(QDir(path).absolutePath()) {}
 
+    Folder subfolder(const QString& name) const { return Folder(_dir.filePath(name)); }
     /// The files that match `pattern` in and below `subfolder`, relative to this folder and sorted.
     QStringList find(const QString& subfolder, const QString& pattern) const;
     QByteArray read(const QString& name) const;

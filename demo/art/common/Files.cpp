@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "common/Files.h"
 
 #include "runtime/data/Json.h"
 

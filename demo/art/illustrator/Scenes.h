@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Studio.h"
+
+namespace korvel::art {
+
+void drawComics(Studio& studio, const Folder& content);
+void drawSetThumbnails(Studio& studio, const Folder& files);
+
+} // namespace korvel::art
