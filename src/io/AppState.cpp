@@ -17,7 +17,7 @@ const Value& AppState::Record::get() const
 void AppState::Record::set(const Value& object)
 {
     _copy = object;
-    LocalFile(_fileName).putObject(object);
+    LocalFile(_fileName).putBytes(_encoder.encode(object));
 }
 
 void AppState::save()

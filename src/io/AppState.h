@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "runtime/data/Value.h"
+#include "runtime/data/Json.h"
 
 #include <optional>
 
@@ -50,6 +50,8 @@ private:
     private:
         QString _fileName;
         mutable std::optional<Value> _copy;
+        /// Every change writes the whole undo stack, of which all but one entry have been written before.
+        Json::Encoder _encoder;
     };
 
     AppState() = default;

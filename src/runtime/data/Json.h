@@ -4,13 +4,35 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <optional>
+#include <string>
 
 /// JSON text in UTF-8. Members keep their order both ways.
 namespace korvel::Json {
 
 /// Compact text. Missing members are left out; holes in a list and numbers that are not finite become null.
 QByteArray encode(const Value& value);
+
+/// `encode` for a large value that is written again and again with few changes. An object that is still a copy of
+/// one in the last value is not spelt out anew; its text is taken over.
+class Encoder {
+public:
+    QByteArray encode(const Value& value);
+
+private:
+    class Writer;
+    /// Where an object stands in the text. Holding it keeps its storage from being changed or reused.
+    struct Passage {
+        Value object;
+        size_t start = 0;
+        size_t length = 0;
+    };
+
+    std::string _text;
+    /// By the address of their members, which copies share.
+    std::map<const Value::Members*, Passage> _passages;
+};
 
 /// Nothing for text that is not JSON or is nested too deeply.
 std::optional<Value> decode(const QByteArray& text);

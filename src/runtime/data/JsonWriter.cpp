@@ -8,7 +8,8 @@ namespace korvel::Json {
 
 namespace {
 
-void write(std::string& out, const Value& value);
+/// Shorter objects are quicker to write than to look up.
+constexpr size_t MIN_PASSAGE_LENGTH = 1024;
 
 void writeNumber(std::string& out, double number)
 {
@@ -51,51 +52,80 @@ void writeString(std::string& out, const QByteArray& utf8)
     out += '"';
 }
 
-void writeList(std::string& out, const Value::Items& items)
-{
-    out += '[';
-    for (const char* separator = ""; const Value& item : items) {
-        out += std::exchange(separator, ",");
-        write(out, item);
-    }
-    out += ']';
-}
-
-void writeObject(std::string& out, const Value::Members& members)
-{
-    out += '{';
-    for (const char* separator = ""; const auto& [key, value] : members) {
-        if (value.isMissing())
-            continue;
-        out += std::exchange(separator, ",");
-        writeString(out, key.toUtf8());
-        out += ':';
-        write(out, value);
-    }
-    out += '}';
-}
-
-void write(std::string& out, const Value& value)
-{
-    switch (value.type()) {
-    case Value::Type::Missing:
-    case Value::Type::Null: out += "null"; break;
-    case Value::Type::Bool: out += value.toBool() ? "true" : "false"; break;
-    case Value::Type::Number: writeNumber(out, value.rawNumber()); break;
-    case Value::Type::String: writeString(out, value.toString().toUtf8()); break;
-    case Value::Type::Bytes: writeString(out, value.toBytes().toBase64()); break;
-    case Value::Type::List: writeList(out, value.items()); break;
-    case Value::Type::Object: writeObject(out, value.members()); break;
-    }
-}
-
 } // namespace
+
+/// Fills an encoder, drawing on what the one before it wrote.
+class Encoder::Writer {
+public:
+    Writer(Encoder& next, const Encoder& last) : _out(next._text), _next(next), _last(last) {}
+
+    void write(const Value& value)
+    {
+        switch (value.type()) {
+        case Value::Type::Missing:
+        case Value::Type::Null: _out += "null"; break;
+        case Value::Type::Bool: _out += value.toBool() ? "true" : "false"; break;
+        case Value::Type::Number: writeNumber(_out, value.rawNumber()); break;
+        case Value::Type::String: writeString(_out, value.toString().toUtf8()); break;
+        case Value::Type::Bytes: writeString(_out, value.toBytes().toBase64()); break;
+        case Value::Type::List: writeList(value.items()); break;
+        case Value::Type::Object: writeObject(value); break;
+        }
+    }
+
+private:
+    void writeList(const Value::Items& items)
+    {
+        _out += '[';
+        for (const char* separator = ""; const Value& item : items) {
+            _out += std::exchange(separator, ",");
+            write(item);
+        }
+        _out += ']';
+    }
+
+    void writeObject(const Value& object)
+    {
+        const size_t start = _out.size();
+        if (const auto known = _last._passages.find(&object.members()); known != _last._passages.end())
+            _out.append(_last._text, known->second.start, known->second.length);
+        else
+            writeMembers(object.members());
+        if (const size_t length = _out.size() - start; length >= MIN_PASSAGE_LENGTH)
+            _next._passages[&object.members()] = {object, start, length};
+    }
+
+    void writeMembers(const Value::Members& members)
+    {
+        _out += '{';
+        for (const char* separator = ""; const auto& [key, value] : members) {
+            if (value.isMissing())
+                continue;
+            _out += std::exchange(separator, ",");
+            writeString(_out, key.toUtf8());
+            _out += ':';
+            write(value);
+        }
+        _out += '}';
+    }
+
+    std::string& _out;
+    Encoder& _next;
+    const Encoder& _last;
+};
+
+QByteArray Encoder::encode(const Value& value)
+{
+    Encoder next;
+    next._text.reserve(_text.size() + _text.size() / 8);
+    Writer(next, *this).write(value);
+    *this = std::move(next);
+    return QByteArray::fromStdString(_text);
+}
 
 QByteArray encode(const Value& value)
 {
-    std::string text;
-    write(text, value);
-    return QByteArray::fromStdString(text);
+    return Encoder().encode(value);
 }
 
 } // namespace korvel::Json

@@ -26,6 +26,20 @@ TEST(Json, WritesWhatItCannotSayAsNull)
     EXPECT_EQ(Json::encode(value), R"({"list":[null,null,null]})");
 }
 
+TEST(Json, AnEncoderThatReusesTextStillSeesEveryChange)
+{
+    Value large{{"text", QString(2000, 'x')}, {"inner", Value{{"n", 0}}}};
+    Value history = Value::list();
+    Json::Encoder encoder;
+    for (int step = 1; step < 5; ++step) {
+        history.append(large);
+        large.edit("inner").set("n", step);
+        history.edit(0).set("step", step);
+        const Value state{{"now", large}, {"history", history}};
+        EXPECT_EQ(Json::decode(encoder.encode(state)), state) << step;
+    }
+}
+
 TEST(Json, RefusesBadInput)
 {
     const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
