@@ -2,8 +2,12 @@
 #include "assets/PhotoSource.h"
 #include "assets/SoundSource.h"
 #include "assets/props/PropPhoto.h"
+#include "runtime/device/Clock.h"
 #include "runtime/device/ImagePicker.h"
 #include "runtime/device/Microphone.h"
+#include "support/Find.h"
+#include "support/TestWindow.h"
+#include "ui/UI.h"
 
 namespace korvel {
 namespace {
@@ -76,6 +80,27 @@ TEST_F(Capture, FailuresPlaceNothingAndLeaveNoSpinner)
     EXPECT_EQ(fakeShell.errorsShown, 1);
     EXPECT_FALSE(fakeShell.spinner);
     EXPECT_TRUE(host.addedPhotos.empty());
+}
+
+TEST_F(Capture, MissingHardwareIsAnnounced)
+{
+    const TestWindow window;
+    UI::getInstance().init();
+    Clock::advance(1);
+    picker->available = false;
+    Microphone::install(nullptr);
+    const auto confirm = [](const char* alert) {
+        EXPECT_TRUE(Find::texts().contains(alert)) << alert;
+        Fingers::tapButton("okay");
+    };
+
+    photos.showCamera();
+    confirm("Failed to access camera");
+    photos.showCameraRoll();
+    confirm("Failed to access camera roll");
+    SoundSource::getInstance().startRecording();
+    confirm("Failed to access microphone");
+    EXPECT_EQ(host.photoModesShown, 2);
 }
 
 TEST_F(Capture, PictureDoesNotReachTheNextTask)
