@@ -1,6 +1,7 @@
 # The two fonts of speech bubbles. Each option takes any TrueType or OpenType file in place of Debian's.
 
-set(KORVEL_LETTERING_FONT /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
+# The regular weight of this family is too faint for lettering.
+set(KORVEL_LETTERING_FONT /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
     CACHE FILEPATH "The default font of speech bubbles")
 set(KORVEL_UNICODE_FONT /usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf
     CACHE FILEPATH "The font of speech bubbles whose text the default font cannot show")

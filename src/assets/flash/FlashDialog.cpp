@@ -34,9 +34,7 @@ TextFormat formatOf(const Dialog& dialog)
             .bold = info.bold,
             .italic = info.italic,
             .alignment = textAlignment(dialog.getAlignment()),
-            .leading = static_cast<double>(dialog.getLeading()) + info.leading,
-            // The text was tested with one font; the font chosen since may lack some of it.
-            .deviceFonts = true};
+            .leading = static_cast<double>(dialog.getLeading()) + info.leading};
 }
 
 LineStyle lineOf(const BubbleLook& look)
@@ -91,9 +89,7 @@ QRectF FlashDialog::layOutText(const Dialog& dialog)
     }
     _field->setText(dialog.getText());
     _field->setFormat(formatOf(dialog));
-    _field->setWrapWidth(std::nullopt);
-    if (dialog.getText().contains(' '))
-        wrapText(dialog);
+    _field->setWrapWidth(wrapWidthFor(dialog));
 
     const QRectF area = BubbleMetrics::placeField(_field->size());
     _field->setPosition(area.topLeft());
@@ -101,12 +97,15 @@ QRectF FlashDialog::layOutText(const Dialog& dialog)
     return area;
 }
 
-void FlashDialog::wrapText(const Dialog& dialog)
+std::optional<double> FlashDialog::wrapWidthFor(const Dialog& dialog) const
 {
+    if (!dialog.getText().contains(' '))
+        return std::nullopt;
     if (!dialog.isDefaultWidth())
-        return _field->setWrapWidth(BubbleMetrics::fieldWidth(dialog.getWidth(), dialog.look()));
-    const QSizeF unwrapped = _field->size() + QSizeF(0, 2 * VectorText::GUTTER);
-    _field->setWrapWidth(std::max(BubbleMetrics::automaticWidth(unwrapped), _field->minimumWrapWidth() + WORD_SLACK));
+        return BubbleMetrics::fieldWidth(dialog.getWidth(), dialog.look());
+    // The margins count twice, which keeps a short text from being squeezed into a column.
+    const QSizeF unwrapped = _field->unwrappedSize() + QSizeF(0, 2 * VectorText::GUTTER);
+    return std::max(BubbleMetrics::automaticWidth(unwrapped), _field->minimumWrapWidth() + WORD_SLACK);
 }
 
 void FlashDialog::drawOutline(const BubbleOutline& outline, const BubbleLook& look)

@@ -28,7 +28,7 @@ public:
 
 private:
     QRectF layOutText(const Dialog& dialog);
-    void wrapText(const Dialog& dialog);
+    std::optional<double> wrapWidthFor(const Dialog& dialog) const;
     void drawOutline(const BubbleOutline& outline, const BubbleLook& look);
     void drawLooseTail(const BubbleTail& tail, const BubbleLook& look);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 /// The fonts that come with the app, under names of the app's choosing.
@@ -12,7 +13,7 @@ bool contains(const QString& name);
 /// Whether the font is embedded and can show every character of the text. Line breaks and tabs need no glyph.
 bool hasGlyphs(const QString& name, const QString& text);
 
-/// The family that Qt knows the font by; a name that is not embedded is returned as it is.
-QString family(const QString& name);
+/// The font in the weight and slant of its file. A name that is not embedded stands for a family on the device.
+QFont font(const QString& name);
 
 } // namespace korvel::EmbeddedFonts

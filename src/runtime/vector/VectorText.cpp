@@ -15,6 +15,7 @@ constexpr double MIN_SIZE = 1;
 constexpr double MAX_SIZE = 1000;
 /// As good as endless, and still within Qt's fixed-point numbers.
 constexpr double UNLIMITED_WIDTH = 1e6;
+constexpr QSizeF GUTTERS(2 * VectorText::GUTTER, 2 * VectorText::GUTTER);
 
 double scaleOf(const TextFormat& format)
 {
@@ -23,13 +24,14 @@ double scaleOf(const TextFormat& format)
 
 QFont fontOf(const TextFormat& format)
 {
-    QFont font(EmbeddedFonts::family(format.family));
+    QFont font = EmbeddedFonts::font(format.family);
     font.setPixelSize(LAYOUT_SIZE);
-    font.setBold(format.bold);
-    font.setItalic(format.italic);
+    if (format.bold)
+        font.setBold(true);
+    if (format.italic)
+        font.setItalic(true);
     font.setHintingPreference(QFont::PreferNoHinting);
-    const int merging = format.deviceFonts ? QFont::PreferDefault : QFont::NoFontMerging;
-    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(merging | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
@@ -71,26 +73,27 @@ void align(QTextLayout& layout, double width, Qt::Alignment alignment)
 
 void VectorText::setText(const QString& text)
 {
-    _text = withLineSeparators(text);
-    _layout.reset();
+    const QString lines = withLineSeparators(text);
+    if (std::exchange(_text, lines) != lines)
+        forgetLayout();
 }
 
 void VectorText::setFormat(const TextFormat& format)
 {
-    _format = format;
-    _layout.reset();
+    if (std::exchange(_format, format) != format)
+        forgetLayout();
 }
 
 void VectorText::setWrapWidth(std::optional<double> width)
 {
-    _wrapWidth = width;
-    _layout.reset();
+    if (std::exchange(_wrapWidth, width) != width)
+        _layout.reset();
 }
 
-double VectorText::minimumWrapWidth() const
+void VectorText::forgetLayout()
 {
-    QTextLayout words(_text, fontOf(_format));
-    return breakLines(words, 0, 0, QTextOption::WordWrap).width() * scaleOf(_format) + 2 * GUTTER;
+    _layout.reset();
+    _measures.reset();
 }
 
 void VectorText::paint(QPainter& painter, const QColor& color) const
@@ -108,14 +111,24 @@ const VectorText::Layout& VectorText::layout() const
     if (_layout)
         return *_layout;
     const double scale = scaleOf(_format);
-    const double room = _wrapWidth ? (*_wrapWidth - 2 * GUTTER) / scale : UNLIMITED_WIDTH;
+    const double room = _wrapWidth ? (*_wrapWidth - GUTTERS.width()) / scale : UNLIMITED_WIDTH;
     QTextLayout lines(_text, fontOf(_format));
     lines.setCacheEnabled(true);
     QSizeF filled = breakLines(lines, room, _format.leading / scale, QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (_wrapWidth)
         filled.setWidth(std::max(filled.width(), room));
     align(lines, filled.width(), _format.alignment);
-    return _layout.emplace(Layout{lines.glyphRuns(), filled * scale + QSizeF(2 * GUTTER, 2 * GUTTER)});
+    return _layout.emplace(Layout{lines.glyphRuns(), filled * scale + GUTTERS});
+}
+
+const VectorText::Measures& VectorText::measures() const
+{
+    if (_measures)
+        return *_measures;
+    const double scale = scaleOf(_format);
+    QTextLayout lines(_text, fontOf(_format));
+    const QSizeF filled = breakLines(lines, UNLIMITED_WIDTH, _format.leading / scale, QTextOption::WordWrap);
+    return _measures.emplace(Measures{filled * scale + GUTTERS, lines.minimumWidth() * scale + GUTTERS.width()});
 }
 
 } // namespace korvel

@@ -13,7 +13,8 @@ class QPainter;
 namespace korvel {
 
 struct TextFormat {
-    /// The name of an embedded font (`EmbeddedFonts`) or of a family on the device.
+    /// The name of an embedded font (`EmbeddedFonts`) or of a family on the device. Characters that it lacks are taken
+    /// from the device's fonts.
     QString family{};
     double size = 12;
     /// 0xRRGGBB.
@@ -23,8 +24,8 @@ struct TextFormat {
     Qt::Alignment alignment = Qt::AlignLeft;
     /// Extra space between two lines.
     double leading = 0;
-    /// Characters that the family lacks are taken from the device's fonts.
-    bool deviceFonts = false;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// A text field: plain text in one format, always just large enough for it. Its origin is its top left corner. Lines
@@ -42,9 +43,10 @@ public:
 
     /// The field's size, margins included.
     QSizeF size() const { return layout().size; }
-    double textHeight() const { return size().height() - 2 * GUTTER; }
+    /// The size that it would have without a wrap width.
+    QSizeF unwrappedSize() const { return measures().unwrappedSize; }
     /// The least wrap width at which no word is broken.
-    double minimumWrapWidth() const;
+    double minimumWrapWidth() const { return measures().minimumWrapWidth; }
 
     /// Paints the text with a painter that is set to the field's coordinates. It changes the transform and the pen.
     void paint(QPainter& painter, const QColor& color) const;
@@ -58,12 +60,21 @@ private:
         QSizeF size;
     };
 
+    struct Measures {
+        QSizeF unwrappedSize;
+        double minimumWrapWidth;
+    };
+
     const Layout& layout() const;
+    const Measures& measures() const;
+    void forgetLayout();
 
     QString _text;
     TextFormat _format;
     std::optional<double> _wrapWidth;
+    // Shaping a text costs as much as painting it, so both are kept until something changes.
     mutable std::optional<Layout> _layout;
+    mutable std::optional<Measures> _measures;
 };
 
 } // namespace korvel

@@ -18,6 +18,8 @@ protected:
         field.setFormat(format);
     }
 
+    double textHeight() const { return field.size().height() - 4; }
+
     QRect ink(double scale = 1) const
     {
         const QImage image = rasterised(field, {400, 200}, QTransform::fromScale(scale, scale));
@@ -33,7 +35,7 @@ protected:
 TEST_F(VectorTextTest, FitsItsTextAtAnySizeAndKindOfLineBreak)
 {
     field.setText("Hello");
-    const double lineHeight = field.textHeight();
+    const double lineHeight = textHeight();
     const double textWidth = field.size().width() - 4;
     EXPECT_TRUE(QRectF({}, field.size()).contains(ink()));
     EXPECT_NEAR(ink().width(), textWidth, 4);
@@ -44,17 +46,18 @@ TEST_F(VectorTextTest, FitsItsTextAtAnySizeAndKindOfLineBreak)
     field.setFormat(format);
     field.setText("a\nHello\r\nb\rc");
     EXPECT_NEAR(field.size().width() - 4, textWidth * 21.5 / 20, 0.01);
-    EXPECT_NEAR(field.textHeight(), 4 * lineHeight * 21.5 / 20 + 3 * 3, 0.1);
+    EXPECT_NEAR(textHeight(), 4 * lineHeight * 21.5 / 20 + 3 * 3, 0.1);
 }
 
 TEST_F(VectorTextTest, WrapsAtWordsAndBreaksOnlyThoseThatCannotFit)
 {
     field.setText("Wonderful Wonderful");
-    const double lineHeight = field.textHeight();
+    const double lineHeight = textHeight();
     const auto linesAt = [&](double width) {
         field.setWrapWidth(width);
-        return qRound(field.textHeight() / lineHeight);
+        return qRound(textHeight() / lineHeight);
     };
+    EXPECT_EQ(field.unwrappedSize(), field.size());
     EXPECT_EQ(linesAt(300), 1);
     EXPECT_EQ(field.size().width(), 300);
     EXPECT_EQ(linesAt(field.minimumWrapWidth() + 0.5), 2);
