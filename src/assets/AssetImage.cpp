@@ -121,8 +121,6 @@ void AssetImage::redraw(const Artwork& artwork, double scale)
     const double room = shell().getMaxSize() - 2 * MARGIN;
 
     QRectF area = measure(clip, 1, pad);
-    if (artwork.anchor)
-        area.moveTopLeft(padded(artwork.anchor->bounds(), pad).topLeft());
 
     const QRectF drawn = scaleToFit(clip, cappedScale(scale, area.size()), pad, room);
     if (artwork.beforeDrawing)

@@ -17,8 +17,6 @@ class Image;
 struct Artwork {
     /// It is scaled, shown for the drawing and hidden again. Its parent, if it has one, is drawn with it.
     std::shared_ptr<VectorClip> clip;
-    /// The clip whose own origin is to land on the asset's, where that is not the origin of the space `clip` is in.
-    std::shared_ptr<VectorClip> anchor;
     /// Gradients band in the packed format.
     bool fullColor = false;
     /// Transparent pixels take touches too.
