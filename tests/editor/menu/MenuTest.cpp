@@ -1,0 +1,295 @@
+#include "assets/characters/Char.h"
+#include "assets/dialogs/Dialog.h"
+#include "assets/props/PropSimple.h"
+#include "comics/Comic.h"
+#include "comics/ComicPanel.h"
+#include "editor/menu/ButtonCatalogue.h"
+#include "editor/menu/EyeMover.h"
+#include "editor/menu/MenuFixture.h"
+#include "runtime/controls/Styles.h"
+#include "runtime/controls/Tile.h"
+#include "runtime/device/Clock.h"
+#include "ui/Popup.h"
+#include "ui/UI.h"
+
+using namespace korvel;
+using namespace korvel::Globals;
+
+namespace {
+
+class MenuTest : public MenuFixture {
+protected:
+    void tapQuickly(const QString& button, int pause)
+    {
+        Fingers::press(Fingers::centerOf(*Find::button(button)));
+        Fingers::release();
+        Clock::advance(pause);
+    }
+
+    int count(CommandName type) const { return static_cast<int>(std::ranges::count(commands, type, &Command::type)); }
+    static Char& character() { return *selection().getActiveAs<Char>(); }
+};
+
+} // namespace
+
+TEST_F(MenuTest, EveryButtonHasAnIconAndAStyle)
+{
+    launch();
+    for (const ButtonKind& button : ButtonKind::all()) {
+        EXPECT_TRUE(UI::findTexture(button.iconName())) << button.name;
+        EXPECT_TRUE(Styles::has<ButtonStyle>(button.styleName())) << button.name;
+    }
+}
+
+TEST_F(MenuTest, RapidTapsAreDroppedExceptOnButtonsThatRepeat)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    record();
+    for (int time = 0; time < 3; ++time)
+        tapQuickly("flip-h", 300);
+    EXPECT_EQ(count(Dispatcher::FLIP_H), 1);
+
+    Fingers::longPress(Fingers::centerOf(*Find::button("to-front")));
+    ASSERT_EQ(count(Dispatcher::BRING_TO_FRONT), 1);
+    EXPECT_TRUE(commands.back().isLong);
+    EXPECT_EQ(Find::button("to-front")->alpha(), 0.6);
+    tap("to-front");
+    EXPECT_EQ(count(Dispatcher::BRING_TO_FRONT), 1);
+
+    tapQuickly("undo", 100);
+    tapQuickly("undo", 100);
+    EXPECT_EQ(count(Dispatcher::UNDO), 2);
+}
+
+TEST_F(MenuTest, UnfoldedButtonsStayThroughChangesButNotThroughModes)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("more-blue");
+    tap("flip-h");
+    tap("blur");
+    tap("back-blue");
+    EXPECT_TRUE(Find::button("blur"));
+    tap("expr");
+    tap("move");
+    EXPECT_FALSE(Find::button("blur"));
+}
+
+TEST_F(MenuTest, ASliderSendsOneCommandWhenItIsLetGo)
+{
+    openPanel();
+    addProp("cloud");
+    press("opacity");
+    EXPECT_EQ(Find::named<Label>("slider-blue-lbl")->text(), "100");
+    record();
+    slideTo(0);
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].type, Dispatcher::OPACITY);
+    EXPECT_EQ(Find::named<Label>("slider-blue-lbl")->text(), "5");
+    EXPECT_DOUBLE_EQ(selection().getActive()->getOpacity(), 0.05);
+}
+
+TEST_F(MenuTest, AColorGoesToTheFillThatThePickerShows)
+{
+    openPanel();
+    addProp("tree");
+    const auto& tree = *selection().getActiveAs<PropSimple>();
+    tap("colors-purple");
+    tap("color-2");
+    pickAt(2);
+    const int second = marked().toInt();
+    EXPECT_EQ(tree.getColor(1), second);
+
+    tap("move");
+    tap("colors-purple");
+    EXPECT_TRUE(Find::button("color-sel-1"));
+    pickAt(3);
+    EXPECT_EQ(tree.getColor(0), marked().toInt());
+    EXPECT_EQ(tree.getColor(1), second);
+}
+
+TEST_F(MenuTest, AMoreTileOpensTheShadesAndBackReturnsToTheShortlist)
+{
+    openPanel();
+    tap("color-white");
+    const auto shortlist = picker().items().values;
+    pick(-shortlist[1].toInt());
+    EXPECT_NE(picker().items().values, shortlist);
+    pickAt(0);
+    EXPECT_EQ(Editor::getInstance().getBkgdColorID(), marked().toInt());
+    tap("back-purple");
+    EXPECT_EQ(picker().items().values, shortlist);
+}
+
+TEST_F(MenuTest, ThePartsAreThoseOfTheCharacterSelectedNow)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("looks");
+    tap("looks-body");
+    EXPECT_EQ(picker().items().indexOf("tail"), TileList::NONE);
+    tap("home");
+    selection().setActive(std::static_pointer_cast<Asset>(Editor::getInstance().containerC().children().back()));
+    ASSERT_FALSE(character().isHuman());
+    menu().setMode(MODE_LOOKS_BODY);
+    EXPECT_NE(picker().items().indexOf("tail"), TileList::NONE);
+}
+
+TEST_F(MenuTest, OwnPhotosComeBackAfterThoseOfASet)
+{
+    openPanel();
+    tap("add-photo");
+    const auto own = picker().items().values;
+    tap("photoset");
+    pickAt(0);
+    EXPECT_NE(picker().items().values, own);
+    tap("home");
+    tap("add-photo");
+    EXPECT_EQ(picker().items().values, own);
+}
+
+TEST_F(MenuTest, ASelectedPartIsKeptBetweenItsLooksAndItsColors)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("looks");
+    pick("hair");
+    EXPECT_EQ(picker().items().values.back(), 0);
+    EXPECT_EQ(marked(), character().getLook("hair"));
+    pick(1);
+    EXPECT_EQ(character().getLook("hair"), 1);
+
+    tap("colors-purple");
+    EXPECT_EQ(mode(), MODE_PARTS_COLORS);
+    tap("looks");
+    EXPECT_EQ(mode(), MODE_PARTS_LOOKS);
+    EXPECT_EQ(marked(), 1);
+}
+
+TEST_F(MenuTest, APartWithoutLooksGoesOnToItsStretchSlider)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("looks");
+    selection().selectPart("head");
+    menu().setMode(MODE_PARTS_LOOKS, {}, true);
+    settle();
+    ASSERT_EQ(mode(), MODE_STRETCH_X);
+    slideTo(1);
+    EXPECT_NEAR(character().getStretch("head", "scaleX"), 1.1, 1e-6);
+    tap("back-orange");
+    EXPECT_EQ(mode(), MODE_LOOKS_HEAD);
+}
+
+TEST_F(MenuTest, TheEyePadAimsTheEyesAndStopsListeningWhenTheMenuIsReset)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("eyes");
+    const QPointF start = Fingers::centerOf(*Find::one<EyeMover>());
+    Fingers::drag(start, start + QPointF(0, 200));
+    ASSERT_EQ(mode(), MODE_EYES);
+    EXPECT_GT(character().getEyePos()[0].y(), 0.4);
+
+    record();
+    Menu::reset();
+    Fingers::drag(start, start - QPointF(0, 50));
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MenuTest, ThePackOfAnAddedPropIsRememberedForAWhile)
+{
+    openPanel();
+    tap("add-prop");
+    pickAt(1);
+    const Value pack = marked();
+    record();
+    pickAt(0, "picker-props");
+    EXPECT_EQ(count(Dispatcher::ADD_PROP), 1);
+
+    selection().setActive(nullptr);
+    tap("add-prop");
+    EXPECT_EQ(marked(), pack);
+    EXPECT_TRUE(Find::named("picker-props"));
+    tap("home");
+    Clock::advance(RecentChoices::WINDOW);
+    tap("add-prop");
+    EXPECT_FALSE(Find::named("picker-props"));
+}
+
+TEST_F(MenuTest, SearchingSaysWhenNothingIsFoundAndBackDropsTheWords)
+{
+    openPanel();
+    tap("add-char");
+    const auto own = picker().items().values;
+    search("");
+    EXPECT_FALSE(picker().hasKeywords());
+    search("zzz");
+    EXPECT_TRUE(Find::named<Label>("no-results")->text().contains("zzz"));
+    tap("back-blue");
+    EXPECT_EQ(picker().items().values, own);
+
+    tap("toggle");
+    EXPECT_NE(picker().items().values, own);
+    EXPECT_FALSE(Find::button("search")->isEnabled());
+    tap("toggle");
+    EXPECT_EQ(picker().items().values, own);
+}
+
+TEST_F(MenuTest, AnEmptyCommunityListAsksForASearch)
+{
+    server().amendReplies("loadData", [](Value& reply) { reply.remove("communityPropSets"); });
+    openPanel();
+    tap("add-prop");
+    tap("comm");
+    ASSERT_TRUE(Popup::isVisible());
+    search("a");
+    EXPECT_EQ(server().calls("loadPropsDyn").size(), 1U);
+    EXPECT_FALSE(Popup::isVisible());
+    EXPECT_FALSE(picker().isEmpty());
+}
+
+TEST_F(MenuTest, TheBubblePopupSendsOnlyAConfirmedText)
+{
+    openPanel();
+    record();
+    tap("add-text");
+    tap("cancel");
+    EXPECT_TRUE(commands.empty());
+    tap("add-text");
+    Fingers::type("Woof\n");
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0].value, "Woof");
+}
+
+TEST_F(MenuTest, TheStripOpensAnotherPanelAndAWideOneKeepsTheRows)
+{
+    openPanel();
+    record();
+    tapPanel(0);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(menu().isLandscape());
+    tapPanel(3);
+    pause();
+    EXPECT_EQ(Comic::getInstance().getActivePanel(), Comic::getInstance().getPanels()[3]);
+    EXPECT_FALSE(menu().isLandscape());
+}
+
+TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
+{
+    server().amendReplies("loadData", [](Value& reply) {
+        if (!reply.has("userPropPhotos"))
+            return;
+        Value photo = reply["userPropPhotos"][0];
+        for (int id = 1000; id < 11000; ++id)
+            reply.edit("userPropPhotos").append(photo.set("id", id));
+    });
+    openPanel();
+    server().forgetRequests();
+    tap("add-photo");
+    EXPECT_GE(picker().list()->count(), 10000);
+    EXPECT_LT(Find::all<Tile>().size(), 40U);
+    EXPECT_LT(server().requests().size(), 40U);
+}
