@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "io/AppState.h"
 #include "lang/L.h"
+#include "runtime/device/Clock.h"
 #include "support/AppTest.h"
 #include "ui/TrashArea.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         const QPointF start = Fingers::centerOf(*comic.getPanels().at(index));
         Fingers::press(start);
-        Fingers::slide(start + QPointF(80, 0));
+        Clock::advance(600);
         const auto trash = Find::one<TrashArea>();
         ASSERT_TRUE(trash);
         Fingers::slide(Fingers::centerOf(*trash));

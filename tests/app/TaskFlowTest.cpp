@@ -123,7 +123,7 @@ TEST_F(TaskFlowTest, AFailedStepEndsOnTheErrorScreenAndTheNextLinkRepeatsIt)
 {
     server().failNext("initTabletApp", Fault::Refuse);
     launch();
-    for (const char* step : {"loadData", "colors-meta", "-meta.json", "props-meta", "codeless", ".swf.json"}) {
+    for (const char* step : {"loadData", "colors-0", "library-", "props-0", "codeless", ".swf.json"}) {
         ASSERT_EQ(screen(), SCREEN_ERROR) << "before " << step;
         EXPECT_FALSE(shell().spinnerVisible());
         server().failNext(step, Fault::Nonsense);

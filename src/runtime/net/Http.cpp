@@ -92,7 +92,7 @@ private:
     void takeBytes()
     {
         noteProgress();
-        _body += _reply->read(MAX_BODY_SIZE + 1 - _body.size());
+        _body += _reply->readAll();
         if (_body.size() > MAX_BODY_SIZE)
             finish(Failure::Transport);
     }
