@@ -26,10 +26,6 @@ namespace {
 constexpr double NEWCOMER_ASIDE = 0.3;
 constexpr double NEWCOMER_BELOW = 0.475;
 constexpr double TEMPLATE_GLOW = 2;
-/// The stash of the character task, from which nothing is taken again.
-constexpr int UNSORTED = -1;
-
-bool showsCommunity = false;
 
 /// All that can be chosen about a cape is in the layer behind the body.
 QString artOf(const QString& partName)
@@ -82,16 +78,6 @@ PartRect scaled(PartRect rect, const VectorClip& body)
 
 } // namespace
 
-bool Char::communityVisible()
-{
-    return showsCommunity;
-}
-
-void Char::setCommunityVisible(bool visible)
-{
-    showsCommunity = visible;
-}
-
 std::shared_ptr<Char> Char::add(Value data, Container* target, bool doUpdateHash, int layer)
 {
     const int id = data["id"].toInt();
@@ -114,74 +100,6 @@ std::shared_ptr<Char> Char::add(Value data, Container* target, bool doUpdateHash
         target->addChildAt(placement, layer < 0 ? target->numChildren() : layer);
     placement->onLoaded(doUpdateHash);
     return placement;
-}
-
-int Char::makeNewID(int id, bool useDefName)
-{
-    Value genome = getData(id);
-    if (useDefName)
-        genome.set("n", FlashCharacter::defaultName());
-    const int newID = FlashCharacter::getNextTempID();
-    setData(newID, genome);
-    AppState::getInstance().updateChar(newID, getData(newID));
-    return newID;
-}
-
-Value Char::getData(int id)
-{
-    return FlashCharacter::getData(id);
-}
-
-void Char::setData(int id, const Value& genome)
-{
-    FlashCharacter::updateByID(id, genome, POOL_MINE);
-}
-
-bool Char::has(int pool, int skinType)
-{
-    return FlashCharacter::has(pool, skinType);
-}
-
-void Char::remove(int id)
-{
-    FlashCharacter::remove(id);
-}
-
-void Char::updateID(int oldID, int newID)
-{
-    if (oldID != newID && !FlashCharacter::updateID(oldID, newID))
-        return;
-    FlashCharacter::setModified(newID, 0);
-    FlashCharacter::reset(newID);
-    AppState::getInstance().removeChar(oldID);
-}
-
-void Char::updateVersion(int id, int version)
-{
-    FlashCharacter::updateVersion(id, version);
-}
-
-int Char::getVersion(int id)
-{
-    return FlashCharacter::getVersion(id);
-}
-
-QString Char::normalizePartName(const QString& partName, bool isAssymetrical)
-{
-    return PartNames::normalizePartName(partName, isAssymetrical);
-}
-
-bool Char::isExclPart(const QString& partName)
-{
-    return partName == u"head" || partName == u"neck";
-}
-
-bool Char::isHeadPart(const QString& partName)
-{
-    static const QStringList headParts{"head", "chin",    "hair",      "hairbehind", "ear",       "eye",
-                                       "brow", "eyewear", "eyeshadow", "mouth",      "moustache", "beard",
-                                       "hat",  "nose",    "earring",   "neck"};
-    return headParts.contains(PartNames::baseName(partName), Qt::CaseInsensitive);
 }
 
 Char::Char(int skinType, CharRenderer& renderer) : _skinType(skinType), _renderer(renderer), _body(skinType) {}
@@ -477,7 +395,7 @@ Value Char::getSaveData() const
 
 StashKey Char::stashKey() const
 {
-    return {StashKey::Kind::Character, shell().isCharCreate() ? UNSORTED : _skinType};
+    return {StashKey::Kind::Character, _skinType};
 }
 
 void Char::flipH()

@@ -2,10 +2,10 @@
 
 #include "assets/Asset.h"
 #include "assets/characters/Body.h"
+#include "assets/characters/CharCatalog.h"
 #include "assets/characters/PackedField.h"
 #include "assets/flash/PartRect.h"
 #include "assets/flash/SkinInfo.h"
-#include "assets/flash/Skins.h"
 
 namespace korvel {
 
@@ -16,40 +16,17 @@ class FlashCharacter;
 ///
 /// Who the character is (looks, colours, stretches, size and name) is its genome, which the registry keeps by id for
 /// all its placements. A placement has no art of its own: for each drawing, question and edit it borrows the vector
-/// character of its skin type. At class level `Char` also knows the skins.
-class Char : public Asset, public Skins {
+/// character of its skin type.
+class Char : public Asset, public CharCatalog {
 public:
     /// In place of a fill number: the part as a whole.
     static constexpr int WHOLE_PART = -1;
-
-    // The catalogue
-
-    static void initCatalog(const Value& platformData) { Skins::init(platformData); }
-    /// Whether the picker offers the characters of other users.
-    static bool communityVisible();
-    static void setCommunityVisible(bool visible);
 
     /// Places the character of a panel entry; one without "x" is a newcomer, and gets a place and a default pose. A
     /// character that is not the user's own is copied first, so the placement's id may differ from the entry's. Null
     /// for an unknown id and for a skin that is not allowed or not there.
     static std::shared_ptr<Char> add(Value data, Container* target = nullptr, bool doUpdateHash = false,
                                      int layer = -1);
-    /// Copies a genome under a new temporary id, which it returns.
-    static int makeNewID(int id, bool useDefName = true);
-    static Value getData(int id);
-    static void setData(int id, const Value& genome);
-    static bool has(int pool, int skinType = -1);
-    static void remove(int id);
-    /// For every character that the server has saved, also when the id stays: its edits are no longer unsaved, and can
-    /// no longer be reverted.
-    static void updateID(int oldID, int newID);
-    static void updateVersion(int id, int version);
-    static int getVersion(int id);
-
-    static QString normalizePartName(const QString& partName, bool isAssymetrical = false);
-    /// Head and neck, whose looks the user cannot choose.
-    static bool isExclPart(const QString& partName);
-    static bool isHeadPart(const QString& partName);
 
     /// `add` makes placements; `renderer` is that of the skin type.
     Char(int skinType, CharRenderer& renderer);

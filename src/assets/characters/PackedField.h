@@ -1,8 +1,7 @@
 #pragma once
 
+#include "runtime/data/Md5.h"
 #include "utils/Utils.h"
-
-#include <QCryptographicHash>
 
 namespace korvel {
 
@@ -14,7 +13,7 @@ public:
         if (_text.isEmpty() || value != _value) {
             _value = value;
             _text = Utils::encode(value);
-            _digest = QCryptographicHash::hash(_text.toLatin1(), QCryptographicHash::Md5).toHex();
+            _digest = md5(_text);
         }
         return *this;
     }

@@ -9,8 +9,7 @@ namespace korvel {
 class CharRenderer;
 class VectorClip;
 
-/// The vector art of the skin types: which files hold it, what their clips are, and the one renderer of each type. It
-/// is the class-level side of `Char`.
+/// The vector art of the skin types: which files hold it, what their clips are, and the one renderer of each type.
 ///
 /// The shell calls `init`, hands in every file with `setSkin` and `setSkinMeta`, and ends with `buildSkins`. The art
 /// then stays for the life of the process.

@@ -12,8 +12,11 @@ Figure::Figure(ClipPtr root, const SkinInfo& skin)
       _skin(skin),
       _drawing(_root->childNamed("drawing"))
 {
-    if (!_drawing)
-        _root->addChild(_drawing = std::make_shared<VectorClip>());
+    if (!_drawing) {
+        _drawing = std::make_shared<VectorClip>();
+        _drawing->setName("drawing");
+        _root->addChild(_drawing);
+    }
     _drawingPosition = _drawing->position();
     // Hiding the artist's guide would not do: hidden clips count for the bounds, by which the figure is stood up.
     if (const ClipPtr framer = _root->childNamed("framer"))
