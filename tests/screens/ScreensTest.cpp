@@ -1,0 +1,176 @@
+#include "lang/L.h"
+#include "runtime/controls/CheckBox.h"
+#include "runtime/controls/ProgressBar.h"
+#include "runtime/controls/TextInput.h"
+#include "runtime/device/Clock.h"
+#include "screens/ScreenLoading.h"
+#include "screens/ScreenMessage.h"
+#include "support/GridTest.h"
+#include "support/Themed.h"
+#include "ui/Popup.h"
+#include "user/User.h"
+
+#include <gmock/gmock.h>
+
+namespace korvel {
+namespace {
+
+using testing::Contains;
+
+using ComicScreen = GridTest;
+using OtherScreens = AppTest;
+using LoadingScreen = Themed;
+
+TEST_F(ComicScreen, RetitlesOnlyWithANewTitle)
+{
+    launchComic({USUAL, USUAL}, {{"title", "Untitled"}});
+    Fingers::drag({300, 300}, {300, 30});
+    EXPECT_FALSE(Popup::isVisible());
+    for (const QString& typed : {QString(), QString(40, 'x'), QString()}) {
+        Fingers::tap({300, 30});
+        Fingers::type(typed + '\n');
+        settle();
+    }
+    ASSERT_EQ(server().calls("saveComic").size(), 1U);
+    EXPECT_EQ(server().calls("saveComic")[0]["title"], QString(36, 'x'));
+    EXPECT_EQ(title(), QString(36, 'x'));
+}
+
+TEST_F(ComicScreen, DoneWaitsHalfASecond)
+{
+    launch();
+    Fingers::tapButton("done");
+    EXPECT_TRUE(openedURLs.empty());
+    Clock::advance(100);
+    tap("done");
+    EXPECT_EQ(openedURLs.size(), 1U);
+}
+
+TEST_F(ComicScreen, OptionsAreSavedOnOkayWhenChanged)
+{
+    launch();
+    const bool before = User::getInstance().getOpt(User::OPT_MORE);
+    for (const auto& [toggles, button] : {std::pair{true, "cancel"}, {false, "okay"}, {true, "okay"}}) {
+        EXPECT_TRUE(server().calls("saveOption").empty());
+        tap("settings");
+        if (toggles)
+            Fingers::tap(*Find::one<CheckBox>());
+        tap(L::text(button));
+        EXPECT_FALSE(Find::one<CheckBox>());
+    }
+    EXPECT_EQ(server().calls("saveOption").size(), 1U);
+    EXPECT_NE(User::getInstance().getOpt(User::OPT_MORE), before);
+}
+
+TEST_F(ComicScreen, LeavingBeginnerModeAsksAndLeavesOtherOptionsAlone)
+{
+    server().amendReplies("loadData", [](Value& reply) { reply.set("opts", 1 << User::OPT_MORE); });
+    launch(demo::TEMPLATE_COMIC);
+    ASSERT_TRUE(User::getInstance().getOpt(User::OPT_MORE));
+    tap("settings");
+    tap(L::text("okay"));
+    EXPECT_FALSE(Popup::isVisible());
+    for (const char* answer : {"cancel", "okay"}) {
+        EXPECT_TRUE(server().calls("disableTemplate").empty());
+        tap("settings");
+        Fingers::tap(*Find::one<CheckBox>());
+        tap(L::text("okay"));
+        tap(answer);
+    }
+    EXPECT_TRUE(server().calls("saveOption").empty());
+    ASSERT_EQ(openedURLs.size(), 1U);
+    EXPECT_TRUE(openedURLs[0].contains("relaunch"));
+}
+
+TEST_F(OtherScreens, LoginSaysWhatWentWrongAndThenStartsTheTask)
+{
+    device.isIOS = true;
+    launchWith({});
+    Fingers::tap(*Find::named("username"));
+    Fingers::type("mia");
+    tap(L::text("login").toUpper());
+    Fingers::type("\nsecret");
+    EXPECT_TRUE(server().calls("login").empty());
+    EXPECT_EQ(Find::named<TextInput>("password")->text(), "secret");
+
+    const std::pair<Value, QString> failures[] = {
+        {{{"responseComplete", true}, {"error", "No such user"}}, "No such user"},
+        {{{"faultCode", "broken"}}, L::text("app-error")},
+        {{{"responseComplete", true}, {"link", "nonsense"}}, L::text("app-error")},
+    };
+    for (const auto& [reply, text] : failures) {
+        server().answerNext("login", reply);
+        tap(L::text("login").toUpper());
+        EXPECT_THAT(Find::texts(), Contains(text));
+        tap("okay");
+    }
+
+    server().forgetRequests();
+    server().answerNext("login", {{"responseComplete", true}, {"link", server().link(demo::SAMPLE_COMIC)}});
+    Fingers::tap(*Find::named("username"));
+    Fingers::type("\n\n");
+    pause();
+    ASSERT_EQ(server().calls("login").size(), 1U);
+    EXPECT_EQ(server().calls("login")[0]["password"], "secret");
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    tap(L::text("log-out"));
+    EXPECT_EQ(screen(), SCREEN_LOGIN);
+}
+
+TEST_F(OtherScreens, AMessageIsAnsweredOnceEvenWhenTheAnswerFails)
+{
+    const Value more{{"text", "More"}, {"id", 2}, {"url", "https://www.korvel.example/news"}};
+    server().amendReplies("loadData", [&](Value& reply) {
+        reply.set("message", {{"id", 7}, {"buttons", Value::list({{{"text", "Later"}, {"id", 1}}, more})}});
+    });
+    server().failNext("onMessage");
+    launch();
+    tap("More");
+    ASSERT_EQ(server().calls("onMessage").size(), 1U);
+    EXPECT_EQ(server().calls("onMessage")[0]["id"], 7);
+    EXPECT_EQ(server().calls("onMessage")[0]["response"], 2);
+    EXPECT_EQ(openedURLs, std::vector{more["url"].toString()});
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+TEST_F(OtherScreens, AMessageWithoutButtonsStillLeadsOn)
+{
+    server().amendReplies("loadData", [](Value& reply) { reply.set("message", {{"text", "Hello"}}); });
+    launch();
+    ASSERT_EQ(screen(), SCREEN_MESSAGE);
+    tap(L::text("okay"));
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+TEST_F(OtherScreens, IntroShowsWithoutAPictureThatFails)
+{
+    server().amendReplies("initTabletApp", [this](Value& reply) {
+        reply.set("how_to_image", {{"w", 400}, {"h", 200}, {"url", "https://" + server().host() + "/missing.png"}});
+    });
+    launchWith({});
+    EXPECT_FALSE(shell().spinnerVisible() || Find::one<ImageLoader>());
+    tap(L::text("app-browser"));
+    EXPECT_EQ(openedURLs.size(), 1U);
+}
+
+TEST_F(LoadingScreen, ProgressCreepsAndOnlySmallValuesLowerIt)
+{
+    ScreenLoading::setProgress(5);
+    const auto loading = stage().addNew<ScreenLoading>();
+    EXPECT_FALSE(Find::one<ProgressBar>());
+    ScreenLoading::setProgressTotal(30);
+    Clock::advance(500);
+    const auto bar = Find::one<ProgressBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->value(), 0.6);
+    for (const auto& [given, shown] : {std::pair{20.0, 20.0}, {15, 20}, {40, 30}, {0.5, 0.5}}) {
+        ScreenLoading::setProgress(given);
+        EXPECT_EQ(bar->value(), shown);
+    }
+    loading->onUnload();
+    Clock::advance(500);
+    EXPECT_EQ(bar->value(), 0.5);
+}
+
+} // namespace
+} // namespace korvel
