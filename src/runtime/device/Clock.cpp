@@ -24,11 +24,6 @@ qint64 unixTime()
     return virtualEpoch ? *virtualEpoch + now() : QDateTime::currentMSecsSinceEpoch();
 }
 
-int frameRate()
-{
-    return FrameLoop::instance().frameRate();
-}
-
 void setFrameRate(int framesPerSecond)
 {
     FrameLoop::instance().setFrameRate(framesPerSecond);

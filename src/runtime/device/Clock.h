@@ -12,7 +12,6 @@ qint64 now();
 qint64 unixTime();
 
 /// Frames per second delivered to every FrameCallback; 60 at the start.
-int frameRate();
 void setFrameRate(int framesPerSecond);
 
 /// Detaches the clock from real time for the rest of the process: from now on only advance() moves it.

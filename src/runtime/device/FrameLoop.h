@@ -17,7 +17,6 @@ public:
     quint64 add(std::function<void()> onFrame);
     void remove(quint64 id);
 
-    int frameRate() const { return _frameRate; }
     void setFrameRate(int framesPerSecond);
 
 private:

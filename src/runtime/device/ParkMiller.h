@@ -18,7 +18,6 @@ public:
 
     /// In (0, 1).
     constexpr double nextDouble() { return static_cast<double>(nextInt()) / MODULUS; }
-    constexpr double nextBetween(double min, double max) { return min + (max - min) * nextDouble(); }
 
 private:
     static constexpr quint32 MODULUS = 2147483647;
