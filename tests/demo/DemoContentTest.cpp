@@ -12,9 +12,7 @@
 #include "editor/Editor.h"
 #include "editor/SnapShot.h"
 #include "graphics/Palette.h"
-#include "io/FileLoader.h"
 #include "support/AppTest.h"
-#include "support/Wait.h"
 
 #include <numeric>
 
@@ -22,14 +20,6 @@ namespace korvel {
 namespace {
 
 using namespace Globals;
-
-QImage download(const QString& url)
-{
-    QImage result;
-    FileLoader::loadImage(FileLoader::BUCKET_NONE, url, [&](const auto& image) { result = image.value_or(QImage()); });
-    waitForNetwork();
-    return result;
-}
 
 bool showsSomething(const QImage& image)
 {
@@ -43,9 +33,11 @@ bool showsSomething(const QImage& image)
 }
 
 /// The share of the pixels that differ by more than resampling explains.
-double shareOfDifferentPixels(const QImage& a, const QImage& b)
+double shareOfDifferentPixels(QImage a, QImage b)
 {
-    constexpr int TOLERANCE = 90;
+    constexpr int TOLERANCE = 60;
+    for (QImage* image : {&a, &b})
+        *image = image->scaledToHeight(image->height() / 3, Qt::SmoothTransformation);
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -72,26 +64,33 @@ void expectThumbnails(const QString& picker, const std::vector<int>& items, cons
     }
 }
 
-void expectPartThumbnails(const Char& character, const QString& part, int mode)
-{
-    std::vector<int> choices(character.getNumParts(part, mode));
-    std::iota(choices.begin(), choices.end(), 0);
-    if (choices.size() > 1)
-        expectThumbnails(part, choices,
-                         [&](int i) { return download(Pose::getURL(mode, character.skinType(), part, i)); });
-}
+class DemoContent : public AppTest {
+protected:
+    /// What the server would send. Hundreds of real downloads would take minutes.
+    QImage imageAt(const QString& url)
+    {
+        return QImage::fromData(server().store().file(url.section("/files/", 1)).value_or(QByteArray()));
+    }
 
-using DemoContent = AppTest;
+    void expectPartThumbnails(const Char& character, const QString& part, int mode)
+    {
+        std::vector<int> choices(character.getNumParts(part, mode));
+        std::iota(choices.begin(), choices.end(), 0);
+        if (choices.size() > 1)
+            expectThumbnails(part, choices,
+                             [&](int i) { return imageAt(Pose::getURL(mode, character.skinType(), part, i)); });
+    }
+};
 
 TEST_F(DemoContent, EveryCatalogueHasItemsWithThumbnails)
 {
-    launch();
+    openPanel(0);
 
     expectThumbnails("props", PropSimple::getAll(), [](int id) {
         const TexturePtr texture = PropLibrary::getInstance().getTexture(id);
         return texture ? texture->image() : QImage();
     });
-    const auto setThumbnail = [](int id) { return download(PropSet::getURL(id)); };
+    const auto setThumbnail = [&](int id) { return imageAt(PropSet::getURL(id)); };
     for (const int pool : {POOL_MINE, POOL_COMMUNITY}) {
         for (const int kind : {PropSet::OBJECT, PropSet::BACKGROUND})
             expectThumbnails("sets", PropSet::getList(pool, kind), setThumbnail);
@@ -100,12 +99,12 @@ TEST_F(DemoContent, EveryCatalogueHasItemsWithThumbnails)
         expectThumbnails("backgrounds", PropSet::getList(POOL_PRESET, PropSet::BACKGROUND, setting), setThumbnail);
     for (const int pool : {POOL_MINE, POOL_COMMUNITY, POOL_PRESET, POOL_NEW, POOL_PRESET_OUTFIT}) {
         expectThumbnails("characters", FlashCharacter::getList(pool).array,
-                         [](int id) { return download(FlashCharacter::getURL(id)); });
+                         [&](int id) { return imageAt(FlashCharacter::getURL(id)); });
     }
-    expectThumbnails("photo sets", PhotoSet::getList(), [](int id) { return download(PhotoSet::getURL(id)); });
+    expectThumbnails("photo sets", PhotoSet::getList(), [&](int id) { return imageAt(PhotoSet::getURL(id)); });
     for (const auto& photos : {PropPhoto::getList(POOL_MINE), PhotoSet::getPhotos(PhotoSet::getList().at(0))}) {
         for (const bool isFull : {false, true})
-            expectThumbnails("photos", photos, [&](int id) { return download(PropPhoto::getURL(id, isFull)); });
+            expectThumbnails("photos", photos, [&](int id) { return imageAt(PropPhoto::getURL(id, isFull)); });
     }
 }
 
@@ -136,8 +135,9 @@ TEST_F(DemoContent, EveryPoseLookAndExpressionHasAThumbnail)
     ASSERT_EQ(bySkin.size(), 2U);
     for (const auto& [skin, character] : bySkin) {
         for (const int kind : {EXPR_BODY, EXPR_HEAD}) {
-            expectThumbnails("poses", Pose::getList(POOL_PRESET, TARGET_CHARACTER, skin, kind),
-                             [skin = skin](int id) { return download(Pose::getURL(MODE_EXPR_BODY, skin, {}, id)); });
+            expectThumbnails(
+                "poses", Pose::getList(POOL_PRESET, TARGET_CHARACTER, skin, kind),
+                [this, skin = skin](int id) { return imageAt(Pose::getURL(MODE_EXPR_BODY, skin, {}, id)); });
         }
         for (const QString& part : character->getSkinInfo().parts) {
             for (const int mode : {MODE_PARTS_LOOKS, MODE_PARTS_EXPR})
@@ -153,13 +153,17 @@ TEST_F(DemoContent, SamplePicturesShowWhatTheEditorShows)
     ASSERT_EQ(Comic::getInstance().getNumPanels(), 4);
     for (int index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
-        const QImage picture = download(Comic::getInstance().getPanels().at(index)->getImageSource());
+        const QImage picture =
+            QImage::fromData(server()
+                                 .store()
+                                 .panelImage(demo::SAMPLE_COMIC, Comic::getInstance().getPanels().at(index)->getKey())
+                                 .value_or(QByteArray()));
         tapPanel(index);
         pause();
         const QImage snapshot = SnapShot::ofPanel(Editor::getInstance());
 
         ASSERT_EQ(picture.size(), snapshot.size());
-        EXPECT_LT(shareOfDifferentPixels(picture, snapshot), 0.005);
+        EXPECT_LT(shareOfDifferentPixels(picture, snapshot), 0.002);
         EXPECT_FALSE(Editor::getInstance().isDirty());
         Editor::getInstance().doCloseNoSave();
         settle();
