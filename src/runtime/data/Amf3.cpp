@@ -92,18 +92,19 @@ private:
             write(item);
     }
 
-    void writeObject(Value::Members members)
+    void writeObject(const Value::Members& members)
     {
+        std::vector<std::reference_wrapper<const Value::Member>> ordered(members.begin(), members.end());
         if (_order == KeyOrder::Sorted)
-            std::ranges::sort(members, std::less(), &Value::Member::key);
+            std::ranges::sort(ordered, std::less(), &Value::Member::key);
         mark(Amf3Marker::Object);
         writeU29(PLAIN_OBJECT_TRAITS);
         writeString({});
-        for (const auto& [key, value] : members) {
-            if (key.isEmpty() || value.isMissing())
+        for (const Value::Member& member : ordered) {
+            if (member.key.isEmpty() || member.value.isMissing())
                 continue;
-            writeString(key);
-            write(value);
+            writeString(member.key);
+            write(member.value);
         }
         writeString({});
     }
