@@ -5,6 +5,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Woverloaded-virtual -Wno-missing-field-initializers)
+# When it optimises, GCC 12 takes every swap of two variants for a read of uninitialised memory.
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized>)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(KORVEL_SANITIZE)

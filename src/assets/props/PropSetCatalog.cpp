@@ -19,13 +19,6 @@ std::vector<int> idsOf(const Records& records)
     return ids;
 }
 
-Value::Items smallestFirst(const Value::Items& entries)
-{
-    std::vector<std::reference_wrapper<const Value>> sorted(entries.begin(), entries.end());
-    std::ranges::stable_sort(sorted, {}, [](const Value& entry) { return entry["sz"].toNumber(); });
-    return {sorted.begin(), sorted.end()};
-}
-
 /// The sets of one setting first, then by setting and scene, and those without a setting last.
 void sortBySetting(Records& records, const QString& firstSetting)
 {
@@ -102,7 +95,7 @@ std::vector<int>& PropSetCatalog::shelfFor(const PropSetRecord& record, int pool
 void PropSetCatalog::append(PropSetRecord record, int pool)
 {
     // This order decides between children of equal z.
-    record.props = smallestFirst(record.props);
+    std::ranges::stable_sort(record.props, {}, [](const Value& entry) { return entry["sz"].toNumber(); });
     const int id = record.id;
     shelfFor(record, pool).push_back(id);
     _sets[id] = {std::move(record), pool};
