@@ -22,6 +22,13 @@ QString spell(double number)
     return Value(number).toString();
 }
 
+/// Draws at once, and moves the redraw key along: an undo would otherwise take the new picture for the old look's.
+void drawNewLook(Asset& asset)
+{
+    asset.invalidate();
+    asset.updateHash(true);
+}
+
 } // namespace
 
 QString Asset::getUniqueName() const
@@ -127,20 +134,20 @@ int Asset::getColor(int index) const
 void Asset::setBlurAmount(double amount, bool doUpdate)
 {
     if (std::exchange(_blurAmount, amount) != amount && doUpdate)
-        invalidate(true);
+        drawNewLook(*this);
 }
 
 void Asset::setGlowAmount(double amount, bool doUpdate)
 {
     if (std::exchange(_glowAmount, amount) != amount && doUpdate)
-        invalidate(true);
+        drawNewLook(*this);
 }
 
 void Asset::setSilhouette(bool silhouette, bool doUpdate)
 {
     _silhouette = silhouette;
     if (doUpdate)
-        invalidate(true);
+        drawNewLook(*this);
 }
 
 Value Asset::getExtraData() const

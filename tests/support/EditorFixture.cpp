@@ -26,7 +26,7 @@ Value EditorFixture::charAt(double x, int z, int id)
 
 Value EditorFixture::bubbleOn(int target, const QString& text)
 {
-    return {{"t", text}, {"x", 100}, {"y", 20}, {"tgt", target}};
+    return {{"t", text}, {"x", 100}, {"y", 20}, {"r", 0}, {"tgt", target}};
 }
 
 void EditorFixture::openWith(const Value::Items& chars, const Value::Items& props, const Value::Items& bubbles)

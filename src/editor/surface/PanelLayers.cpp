@@ -169,11 +169,11 @@ void PanelLayers::invalidateAll()
         asset->invalidate();
 }
 
-void PanelLayers::invalidateTails(bool resampleNow)
+void PanelLayers::invalidateTails()
 {
     for (const auto& bubble : dialogs()) {
         if (bubble->target())
-            bubble->invalidate(resampleNow);
+            bubble->invalidate();
     }
 }
 

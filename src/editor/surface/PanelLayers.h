@@ -47,7 +47,7 @@ public:
     void resampleAll();
     void invalidateAll();
     /// For when the bubbles' targets have moved under them.
-    void invalidateTails(bool resampleNow = false);
+    void invalidateTails();
 
     /// Sends an asset that is not lifted to the pool. The bubbles that stay behind lose their tails at once.
     static void stash(Asset& asset);

@@ -29,11 +29,9 @@ bool isPosingBody()
     return mode == Globals::MODE_EXPR_BODY || mode == Globals::MODE_PARTS_MOVE;
 }
 
-void showAtNewScale()
+void updateOverlayAndMenu()
 {
     Selection& selection = Selection::getInstance();
-    if (selection.getActive())
-        selection.getActive()->invalidate(true);
     selection.update();
     selection.reloadPartRects(true);
     Menu::getInstance().refresh(false);
@@ -94,7 +92,9 @@ void SelectionZoom::zoomIn(bool isZoomIn)
     const Container& view = _editor.getContainer();
     camera.closeIn(step, mouth ? asset->transformTo(view).map(*mouth) : asset->boundsIn(view).center());
     _editor.layers().bubbles().setVisible(false);
-    showAtNewScale();
+    asset->invalidate();
+    asset->updateHash(true);
+    updateOverlayAndMenu();
 }
 
 void SelectionZoom::zoomOut()
@@ -102,9 +102,9 @@ void SelectionZoom::zoomOut()
     if (!_zoomingIn)
         return;
     reset();
-    showAtNewScale();
-    // The tails have not followed what was moved in the close-up.
-    _editor.layers().invalidateTails(true);
+    // Not only the selection: it may be gone already, and the tails have not followed it in the close-up.
+    _editor.layers().updateHashAll(true);
+    updateOverlayAndMenu();
 }
 
 void SelectionZoom::reset()

@@ -4,8 +4,10 @@
 #include "assets/props/PropSet.h"
 #include "core/Globals.h"
 #include "editor/surface/Camera.h"
+#include "graphics/Palette.h"
 #include "runtime/display/Stage.h"
 #include "support/EditorFixture.h"
+#include "utils/Utils.h"
 
 namespace korvel {
 namespace {
@@ -158,7 +160,9 @@ TEST_F(EditingTest, UngroupingLeavesEveryMemberWhereItWasOnTheScreen)
 TEST_F(EditingTest, EveryChoiceShowsAtOnceAndUndoBringsThePixelsBack)
 {
     launch();
-    openWith({charAt(-80, 0, MIA)}, {propAt(80, 1).set("sz", 0.5)}, {bubbleOn(0, "Two lines of a different length")});
+    const Value turnedAside{{"t", Value{{"head", 1}, {"ribs", 1}}}};
+    openWith({charAt(-80, 0, MIA).set("px", Utils::encode(turnedAside))}, {propAt(80, 1).set("sz", 0.5)},
+             {bubbleOn(0, "Two lines of a different length")});
     const auto poses = [](int kind) { return Pose::getList(Globals::POOL_PRESET, 1, Globals::HUMAN, kind); };
     const Value gaze{{"x", 0.9}, {"y", 0}};
     enum Subject { CHARACTER, PROP, BUBBLE, NOTHING };
@@ -166,9 +170,9 @@ TEST_F(EditingTest, EveryChoiceShowsAtOnceAndUndoBringsThePixelsBack)
         Subject subject;
         CommandName type;
         Value value = {};
-    } choices[] = {{NOTHING, Dispatcher::COLOR, 30},
+    } choices[] = {{NOTHING, Dispatcher::COLOR, Palette::BLACK_ID},
                    {NOTHING, Dispatcher::GRADIENT, 4},
-                   {PROP, Dispatcher::COLOR, 30},
+                   {PROP, Dispatcher::COLOR, Palette::BLACK_ID},
                    {PROP, Dispatcher::BLUR, 10},
                    {PROP, Dispatcher::SILHOUETTE},
                    {PROP, Dispatcher::FLIP_V},
@@ -180,7 +184,7 @@ TEST_F(EditingTest, EveryChoiceShowsAtOnceAndUndoBringsThePixelsBack)
                    {CHARACTER, Dispatcher::EXPR_BODY, poses(Globals::EXPR_BODY).back()},
                    {CHARACTER, Dispatcher::EXPR_HEAD, poses(Globals::EXPR_HEAD).back()},
                    {CHARACTER, Dispatcher::EYES, Value::list({gaze, gaze})},
-                   {BUBBLE, Dispatcher::COLOR, 30},
+                   {BUBBLE, Dispatcher::COLOR, Palette::BLACK_ID},
                    {BUBBLE, Dispatcher::BUBBLE, 1},
                    {BUBBLE, Dispatcher::SPIKE, 2},
                    {BUBBLE, Dispatcher::PADDING, 30},

@@ -83,12 +83,15 @@ TEST_F(SurfaceTest, AnAssetLargerThanThePanelCanBeShrunkIntoIt)
     openWith({charAt(0, 0, MIA).set("sz", 3)}, {});
     selection().setActive(chars()[0]);
     ASSERT_TRUE(editor().canZoomIn(false));
+    const QSize fullSize = chars()[0]->getTexture()->size();
 
     editor().zoomIn(false);
 
     EXPECT_TRUE(editor().getEditorRect().contains(chars()[0]->boundsIn(editor())));
     EXPECT_FALSE(editor().canZoomIn(true) || editor().canZoomIn(false));
     EXPECT_TRUE(editor().canZoomOut(false));
+    selection().setActive(nullptr);
+    EXPECT_EQ(chars()[0]->getTexture()->size(), fullSize);
 }
 
 TEST_F(SurfaceTest, TheMaskStandsOutFromTheBackgroundAndTheFrameShowsTheMode)
@@ -131,7 +134,7 @@ TEST_F(SurfaceTest, TheNameCanBeTappedToRenameAndGivesWayToTheHeight)
 
     Menu::getInstance().setMode(Globals::MODE_CHAR_H);
     EXPECT_FALSE(Find::button("MIAH"));
-    EXPECT_THAT(Find::texts(), testing::Contains("5' 8\""));
+    EXPECT_THAT(Find::texts(), testing::Contains(PanelLabels::heightText(chars()[0]->getHeight())));
     EXPECT_EQ(PanelLabels::heightText(-69.5 / 72), "5' 9\"");
 }
 

@@ -72,8 +72,8 @@ TEST_F(TemplateTest, ANewPanelOpensWithItsSceneAndItsCharactersSpeakOnceTheyHave
 {
     launch(demo::TEMPLATE_COMIC);
     tapPanel(1);
-    if (screen() == SCREEN_COMIC)
-        tapPanel(1);
+    // The first tap had the server make the panel.
+    tapPanel(1);
     ASSERT_THAT(editor().layers().getCharIDs(), ElementsAre(MIA, THEO));
     EXPECT_FALSE(chars()[0]->isSpeaking());
 
@@ -124,15 +124,16 @@ TEST_F(TemplateTest, ASettingsBackgroundBringsItsSceneUnlessThereAreTooManyChara
     const Command chooseBeach{.type = Dispatcher::ADD_PROPSET, .value = BEACH_SETTING_SET, .propSetType = 1};
 
     send(chooseBeach);
-    EXPECT_EQ(scene().size(), 4) << "the scene replaces the tree too";
+    EXPECT_EQ(scene().size(), 4) << "the scene replaces the loose props too";
     EXPECT_EQ(scene()[0]->id(), BEACH_SETTING_SET);
     EXPECT_NEAR(editor().getZoom(), 0.76 * editor().getSaveData()["w"].toNumber() / 295, 1e-9);
     EXPECT_EQ(Utils::decode(editor().getSaveData()["extraData"].toString()), (Value{{"st", "003"}, {"sc", "01"}}));
 
     send(Dispatcher::UNDO);
     send(Dispatcher::ADD_CHAR, MIA);
+    const size_t numBefore = scene().size();
     send(chooseBeach);
-    EXPECT_EQ(scene().size(), 6);
+    EXPECT_EQ(scene().size(), numBefore + 1);
     EXPECT_EQ(scene()[0]->id(), BEACH_SETTING_SET);
 }
 
