@@ -7,7 +7,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 
@@ -34,11 +33,21 @@ bool isWebUrl(const QUrl& url)
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-QNetworkAccessManager& managerIn(QPointer<QNetworkAccessManager>& slot)
+/// Two, because a manager shares its open connections among all its requests.
+struct Managers {
+    QNetworkAccessManager downloads;
+    QNetworkAccessManager uploads;
+};
+
+Managers& managers()
 {
-    if (!slot)
-        slot = new QNetworkAccessManager(QCoreApplication::instance());
-    return *slot;
+    static Managers* instance = nullptr;
+    if (!instance) {
+        instance = new Managers;
+        // Their connections must close before the application unloads the TLS library.
+        qAddPostRoutine([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 QSslConfiguration tlsConfiguration()
@@ -149,13 +158,11 @@ private:
 
 QNetworkReply* startGet(const QNetworkRequest& request)
 {
-    static QPointer<QNetworkAccessManager> downloads;
-    return managerIn(downloads).get(request);
+    return managers().downloads.get(request);
 }
 
 QNetworkReply* startPost(QNetworkRequest request, const QByteArray& contentType, const QByteArray& bytes)
 {
-    static QPointer<QNetworkAccessManager> uploads;
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     // What is sent only once must not be entrusted to an idle connection, which the server may just be closing.
     request.setRawHeader("Connection", "close");
@@ -163,7 +170,7 @@ QNetworkReply* startPost(QNetworkRequest request, const QByteArray& contentType,
     // The body may hold credentials, which are meant for this address alone.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     auto* body = new OneWayBody(bytes);
-    QNetworkReply* reply = managerIn(uploads).post(request, body);
+    QNetworkReply* reply = managers().uploads.post(request, body);
     body->setParent(reply);
     return reply;
 }
