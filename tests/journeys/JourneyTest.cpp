@@ -1,0 +1,267 @@
+#include "assets/Asset.h"
+#include "assets/characters/Char.h"
+#include "assets/dialogs/Dialog.h"
+#include "comics/Comic.h"
+#include "comics/ComicPanel.h"
+#include "editor/menu/MenuFixture.h"
+#include "editor/surface/PanelLayers.h"
+#include "lang/L.h"
+#include "runtime/controls/TextInput.h"
+#include "runtime/device/Clock.h"
+#include "runtime/device/ImagePicker.h"
+#include "runtime/display/Window.h"
+#include "support/Wait.h"
+#include "utils/Utils.h"
+
+#include <gmock/gmock.h>
+
+namespace korvel {
+namespace {
+
+using namespace Globals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// A photo library that hands over one picture as soon as it is opened.
+struct OnePictureLibrary : ImagePicker {
+    bool isCameraAvailable() const override { return false; }
+    void openCamera(Answer answer) override { answer({}); }
+    bool isLibraryAvailable() const override { return true; }
+    void openLibrary(Answer answer) override
+    {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        answer(picture);
+    }
+};
+
+/// The real app, worked by touch against the demo server, as a user works it.
+class Journey : public MenuFixture {
+protected:
+    static Editor& editor() { return Editor::getInstance(); }
+    static std::vector<AssetPtr> assets() { return editor().layers().allAssets(); }
+
+    static int panelCount() { return static_cast<int>(Comic::getInstance().getPanels().size()) - 1; }
+    static QPointF centerOfPanel(int index) { return Fingers::centerOf(*Comic::getInstance().getPanels().at(index)); }
+
+    /// Adds a panel from the grid and opens it.
+    void addPanel()
+    {
+        const int before = panelCount();
+        tapPanel(before);
+        ASSERT_EQ(panelCount(), before + 1);
+        tapPanel(before);
+        ASSERT_EQ(screen(), SCREEN_EDIT);
+    }
+
+    /// Holds a panel with two fingers and puts it down in front of another.
+    void movePanel(int from, int before)
+    {
+        constexpr QPointF half{30, 0};
+        constexpr int holdMs = 550;
+        const QPointF start = centerOfPanel(from);
+        Fingers::press(start - half, 0);
+        Fingers::press(start + half, 1);
+        Clock::advance(holdMs);
+        const QPointF target = centerOfPanel(before) - QPointF(60, 0);
+        Fingers::slideFingers({{0, target - half}, {1, target + half}});
+        Clock::advance(holdMs);
+        Fingers::releaseAll();
+        pause();
+    }
+
+    Value storedScenes() { return server().store().work()["comics"][demo::SAMPLE_COMIC]["scenes"]; }
+};
+
+TEST_F(Journey, MakingAComic)
+{
+    launch();
+    pause();
+    const int panels = panelCount();
+    addPanel();
+
+    press("add-bkgd");
+    pickAt(0);
+    pickAt(0);
+    press("add-char");
+    pickAt(0);
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("expr-body");
+    const Value standing = assets().back()->getSaveData()["p"];
+    pickAt(1);
+    const Value pose = assets().back()->getSaveData()["p"];
+    EXPECT_NE(pose, standing);
+    tap("home");
+    addProp("tree");
+    tap("home");
+    press("add-text");
+    Fingers::type("Look at that!");
+    tap("okay");
+    ASSERT_THAT(assets(), SizeIs(4));
+    server().forgetRequests();
+
+    tap("save");
+
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    EXPECT_FALSE(server().downloads().filter("loadImage").isEmpty());
+    const Value saved = server().savedPanel(panels);
+    ASSERT_EQ(saved["c"].size(), 1);
+    EXPECT_EQ(saved["c"][0]["p"], pose);
+    EXPECT_EQ(saved["p"].size(), 2) << "the background and the tree";
+    ASSERT_EQ(saved["d"].size(), 1);
+    EXPECT_EQ(saved["d"][0]["t"], Value("Look at that!"));
+    for (const char* key : {"w", "h", "z", "x", "y"})
+        EXPECT_TRUE(std::isfinite(saved[key].toNumber())) << key;
+
+    const QString newKey = storedScenes()[panels]["key"].toString();
+    movePanel(panels, 0);
+    EXPECT_EQ(storedScenes()[0]["key"].toString(), newKey);
+
+    tap("done");
+    ASSERT_THAT(openedURLs, SizeIs(1));
+    EXPECT_TRUE(openedURLs[0].startsWith(server().site().baseURL)) << openedURLs[0].toStdString();
+}
+
+TEST_F(Journey, TheCharacterTask)
+{
+    launch(demo::CHARACTER_TASK);
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    ASSERT_EQ(mode(), MODE_LOOKS_HEAD);
+    pick("hair");
+    const Value before = marked();
+    pickAt(picker().list()->selectedIndex() == 0 ? 1 : 0);
+    EXPECT_NE(marked(), before);
+    server().forgetRequests();
+
+    tap("save");
+
+    ASSERT_THAT(server().calls("saveCharacters"), SizeIs(1));
+    const Value sent = Utils::decodeJSON(server().calls("saveCharacters")[0]["chars"].toString());
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_GT(sent[0]["id"].toInt(), 0) << "the task's own character, not a copy";
+    EXPECT_THAT(openedURLs, SizeIs(1)) << "a character task goes back to the browser once it is saved";
+}
+
+TEST_F(Journey, ATemplateComic)
+{
+    launch(demo::TEMPLATE_COMIC);
+    tapPanel(1);
+    tapPanel(1);
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    const auto cast = editor().layers().getCharIDs();
+    ASSERT_FALSE(cast.empty());
+    // A template's bubble takes its words from a tap once it is selected.
+    const auto bubble = editor().layers().dialogs().at(0);
+    Fingers::tap(bubble->boundsIn(stage()).center());
+    Fingers::tap(bubble->boundsIn(stage()).center());
+    settle();
+    Fingers::type("We made it!");
+    tap("okay");
+    if (Find::button("home"))
+        tap("home");
+
+    tap("save");
+
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    const Value saved = server().savedPanel(1, demo::TEMPLATE_COMIC);
+    ASSERT_EQ(saved["c"].size(), static_cast<qsizetype>(cast.size()));
+    EXPECT_THAT(Find::texts(), testing::Not(Contains(L::text("app-error"))));
+    bool hasText = false;
+    for (const Value& bubble : saved["d"].items())
+        hasText = hasText || bubble["t"] == Value("We made it!");
+    EXPECT_TRUE(hasText);
+}
+
+TEST_F(Journey, LoggingInOnIOS)
+{
+    device.isIOS = true;
+    launchWith({});
+    ASSERT_EQ(screen(), SCREEN_LOGIN);
+    Fingers::tap(*Find::named("username"));
+    Fingers::type(server().site().username + "\n" + server().site().password);
+    tap(L::text("login").toUpper());
+
+    EXPECT_THAT(server().calls("login"), SizeIs(1));
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+    EXPECT_EQ(Comic::getInstance().getTitle(), "Fetch!");
+}
+
+TEST_F(Journey, APhotoFromTheLibrary)
+{
+    ImagePicker::install(std::make_shared<OnePictureLibrary>());
+    launch();
+    const auto photosBefore = server().store().work()["photos"].size();
+    tapPanel(0);
+    const auto before = assets().size();
+    press("add-photo");
+    tap("camera-roll");
+    pause();
+    ASSERT_THAT(server().calls("saveUpload"), SizeIs(1));
+    EXPECT_EQ(server().store().work()["photos"].size(), photosBefore + 1);
+    ASSERT_EQ(assets().size(), before + 1);
+    tap("home");
+
+    tap("save");
+
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    Value uploaded;
+    for (const auto& [key, photo] : server().store().work()["photos"].members()) {
+        if (photo["id"].toInt() > uploaded["id"].toInt())
+            uploaded = photo;
+    }
+    EXPECT_EQ(QSize(uploaded["w"].toInt(), uploaded["h"].toInt()), QSize(640, 480));
+    const Value saved = server().savedPanel(0);
+    const auto entries = saved["p"].items();
+    const bool placed = std::ranges::any_of(
+        entries, [&](const Value& prop) { return prop["s"] == Value(2) && prop["id"] == uploaded["id"]; });
+    EXPECT_TRUE(placed) << Utils::encodeJSON(saved["p"]).toStdString();
+}
+
+TEST_F(Journey, ComingBackAfterAKill)
+{
+    QPointF movedTo;
+    runAndKill([&] {
+        openPanel(0);
+        const AssetPtr prop = assets().front();
+        const QPointF from = prop->boundsIn(stage()).center();
+        Fingers::drag(from, from + QPointF(60, 30));
+        pause();
+    });
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_TRUE(editor().isDirty());
+    EXPECT_TRUE(editor().canUndo());
+    const double resumedX = assets().front()->x();
+    tap("undo");
+    EXPECT_NE(assets().front()->x(), resumedX);
+    tap("redo");
+    EXPECT_EQ(assets().front()->x(), resumedX);
+    tap("save");
+    EXPECT_EQ(server().savedPanel(0)["p"][0]["x"].toNumber(), resumedX);
+}
+
+TEST_F(Journey, ALostGPUContext)
+{
+    openPanel(0);
+    pause();
+    const QImage before = stage().readBack();
+
+    Window::current()->recreateContext();
+    pause();
+
+    EXPECT_EQ(stage().readBack(), before);
+    const AssetPtr prop = assets().front();
+    const QPointF from = prop->boundsIn(stage()).center();
+    Fingers::drag(from, from + QPointF(40, 0));
+    pause();
+    tap("home");
+    tap("save");
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+} // namespace
+} // namespace korvel
