@@ -18,6 +18,8 @@ endif()
 
 if(KORVEL_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 19 calls a buffer helper deprecated that the stable sort of GCC 12's standard library still uses.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)
