@@ -1,0 +1,161 @@
+#include "comics/Comic.h"
+#include "comics/ComicPanel.h"
+#include "core/Shell.h"
+#include "editor/Editor.h"
+#include "editor/selection/Selection.h"
+#include "editor/surface/PanelLayers.h"
+#include "runtime/device/Clock.h"
+#include "support/AppTest.h"
+
+namespace korvel {
+namespace {
+
+using Fault = demo::DemoServer::Fault;
+
+/// One request of the main journey: the first name that contains `name`, after `skip` of them.
+struct Spoiled {
+    const char* name;
+    int skip = 0;
+};
+
+void PrintTo(const Spoiled& request, std::ostream* out)
+{
+    *out << request.name << " after " << request.skip;
+}
+
+const Spoiled REQUESTS[] = {
+    {"initTabletApp"}, {"loadData"},     {"loadData", 1},    {"loadData", 2}, {"loadText"}, {"colors-meta"},
+    {"colors-0"},      {"colors-map"},   {"library-"},       {"props-meta"},  {"props-0"},  {"character-0-"},
+    {"swf.json"},      {"loadImage"},    {"loadImage", 4},   {"loadScene"},   {"prop/"},    {"saveCharacters"},
+    {"saveScene"},     {"saveSnapshot"}, {"saveSceneOrder"},
+};
+
+const Fault FAULTS[] = {Fault::Refuse, Fault::ServerError, Fault::CutShort, Fault::Nonsense};
+
+using Case = std::tuple<Spoiled, Fault>;
+
+std::string nameOf(const testing::TestParamInfo<Case>& info)
+{
+    const auto& [request, fault] = info.param;
+    static const char* const faults[] = {"Refused", "Error500", "CutShort", "Nonsense", "Stalled"};
+    std::string name = std::string(faults[static_cast<int>(fault)]) + "_" + request.name + std::to_string(request.skip);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+/// The main journey with one request spoiled. Whatever fails, the app must come to rest, never lose the open panel,
+/// and always leave a way on.
+class FaultyServer : public AppTest, public testing::WithParamInterface<Case> {
+protected:
+    static Editor& editor() { return Editor::getInstance(); }
+    static int assetCount() { return static_cast<int>(editor().layers().allAssets().size()); }
+
+    /// The errors that the app reports are its own business here; that the fault came about is the test's.
+    void TearDown() override
+    {
+        takeReports();
+        const auto& [request, fault] = GetParam();
+        const auto asked = std::ranges::count_if(server().requests(),
+                                                 [&](const auto& made) { return made.name.contains(request.name); });
+        EXPECT_GT(asked, request.skip) << "the journey never made the request that was to fail";
+    }
+
+    /// False once the app shows its error screen; then takes the screen's one way on, which must lead somewhere.
+    bool goesOn()
+    {
+        EXPECT_FALSE(shell().spinnerVisible() && screen() != SCREEN_LOADING)
+            << "a spinner is left on " << screen().toStdString();
+        if (screen() != SCREEN_ERROR)
+            return true;
+        // Only the save's own calls give the work back; once they are through, the panel is on the server.
+        const QString spoiled = std::get<Spoiled>(GetParam()).name;
+        const bool wasSaving =
+            _isSaving && QStringList{"saveCharacters", "saveScene", "saveSnapshot"}.contains(spoiled);
+        Fingers::tap(*Find::one<Button>());
+        settle();
+        if (wasSaving) {
+            EXPECT_EQ(screen(), SCREEN_EDIT) << "a failed save goes back to the work";
+            EXPECT_EQ(assetCount(), _assetsBeforeSave);
+        } else {
+            EXPECT_FALSE(openedURLs.empty()) << "the error screen's button ends the task";
+        }
+        return false;
+    }
+
+    bool tapIfShown(const QString& button)
+    {
+        if (!Find::button(button))
+            return false;
+        tap(button);
+        return true;
+    }
+
+    void save()
+    {
+        _isSaving = true;
+        _assetsBeforeSave = assetCount();
+        Selection::getInstance().setActive(nullptr);
+        tapIfShown("save");
+        _isSaving = screen() == SCREEN_ERROR;
+    }
+
+private:
+    bool _isSaving = false;
+    int _assetsBeforeSave = 0;
+};
+
+TEST_P(FaultyServer, NeverCrashesSpinsForEverOrLosesThePanel)
+{
+    const auto& [request, fault] = GetParam();
+    server().failNext(request.name, fault, request.skip);
+    launch();
+    pause();
+    if (!goesOn() || screen() != SCREEN_COMIC || Comic::getInstance().getPanels().size() < 2)
+        return;
+
+    tapPanel(0);
+    if (!goesOn())
+        return;
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    editor().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
+    pause();
+    if (const auto assets = editor().layers().allAssets(); !assets.empty()) {
+        const QPointF from = assets.back()->boundsIn(stage()).center();
+        Fingers::drag(from, from + QPointF(30, 10));
+        pause();
+    }
+    const int assets = assetCount();
+
+    save();
+    if (!goesOn()) {
+        if (screen() != SCREEN_EDIT)
+            return;
+        // The work is still there, and the second try goes through.
+        save();
+        ASSERT_TRUE(goesOn());
+    }
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    const Value saved = server().savedPanel(0);
+    EXPECT_EQ(saved["c"].size() + saved["p"].size() + saved["d"].size(), assets);
+
+    const QPointF first = Fingers::centerOf(*Comic::getInstance().getPanels().at(0));
+    const QPointF second = Fingers::centerOf(*Comic::getInstance().getPanels().at(1));
+    Fingers::press(first - QPointF(30, 0), 0);
+    Fingers::press(first + QPointF(30, 0), 1);
+    Clock::advance(550);
+    Fingers::slideFingers({{0, second - QPointF(-30, 0)}, {1, second + QPointF(90, 0)}});
+    Clock::advance(550);
+    Fingers::releaseAll();
+    pause();
+    if (!goesOn())
+        return;
+    tapIfShown("done");
+    EXPECT_FALSE(openedURLs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, FaultyServer,
+                         testing::Combine(testing::ValuesIn(REQUESTS), testing::ValuesIn(FAULTS)), nameOf);
+
+} // namespace
+} // namespace korvel
