@@ -1,0 +1,173 @@
+#include "editor/Editor.h"
+#include "editor/surface/PanelLayers.h"
+#include "runtime/data/Json.h"
+#include "runtime/device/Device.h"
+#include "support/AppTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace korvel {
+namespace {
+
+enum class Harm { Garbage, Truncated, Emptied };
+
+struct Damage {
+    /// A pattern for a file below the app's storage folder.
+    const char* file;
+    Harm harm;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    static const char* const harms[] = {"garbage", "truncated", "emptied"};
+    *out << damage.file << " " << harms[static_cast<int>(damage.harm)];
+}
+
+const char* const FILES[] = {
+    "cache/cache-settings.json",          "cache/cache-app-state.json",
+    "cache/cache-unsaved-chars.json",     "cache/lang/text-en.json",
+    "cache/art/character-0.swf",          "cache/art/character-0.json",
+    "cache/art/character-0-version.json", "cache/art/colors/colors-0.png",
+    "cache/art/colors/colors-0.xml",      "cache/art/props/props-meta.json",
+    "cache/art/props/prop/1_*.swf",       "storage.key",
+};
+
+std::vector<Damage> allDamages()
+{
+    std::vector<Damage> damages;
+    for (const char* file : FILES) {
+        for (const Harm harm : {Harm::Garbage, Harm::Truncated, Harm::Emptied})
+            damages.push_back({file, harm});
+    }
+    return damages;
+}
+
+using Files = std::map<QString, QByteArray>;
+
+/// Every file below the app's storage folder, by its path there.
+Files storedFiles()
+{
+    Files files;
+    const QDir root(Device::storageDirectory());
+    QDirIterator found(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[root.relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+/// A user who opened a panel and moved something, and whose app was then killed.
+class DamagedFiles : public AppTest {
+protected:
+    void useAndKill()
+    {
+        runAndKill([this] {
+            openPanel(0);
+            moveSomething();
+        });
+        server();
+    }
+
+    void moveSomething()
+    {
+        const auto assets = Editor::getInstance().layers().allAssets();
+        ASSERT_FALSE(assets.empty());
+        const QPointF from = assets.front()->boundsIn(stage()).center();
+        Fingers::drag(from, from + QPointF(30, 10));
+        pause();
+    }
+
+    void expectStarted()
+    {
+        EXPECT_TRUE(screen() == SCREEN_COMIC || screen() == SCREEN_EDIT) << screen().toStdString();
+        EXPECT_FALSE(shell().spinnerVisible());
+    }
+};
+
+class DamagedFile : public DamagedFiles, public testing::WithParamInterface<Damage> {
+protected:
+    /// Damaged files are the app's to mend; that they were damaged is no error of its own to report.
+    void TearDown() override { takeReports(); }
+};
+
+TEST_P(DamagedFile, TheAppStartsAndKeepsWhatIsWhole)
+{
+    useAndKill();
+    const QDir root(Device::storageDirectory());
+    const QStringList matches = QDir(root.filePath(QFileInfo(GetParam().file).path()))
+                                    .entryList({QFileInfo(GetParam().file).fileName()}, QDir::Files);
+    ASSERT_EQ(matches.size(), 1) << GetParam().file;
+    const QString damaged = QDir::cleanPath(QFileInfo(GetParam().file).path() + "/" + matches[0]);
+    Files before = storedFiles();
+    QStringList jsonFiles;
+    for (const auto& [path, content] : before) {
+        if (Json::decode(content))
+            jsonFiles << path;
+    }
+    QByteArray& bytes = before[damaged];
+    switch (GetParam().harm) {
+    case Harm::Garbage:
+        for (qsizetype index = 0; index < bytes.size(); ++index)
+            bytes[index] = static_cast<char>(index * 7919 % 251);
+        break;
+    case Harm::Truncated: bytes.truncate(bytes.size() / 2); break;
+    case Harm::Emptied: bytes.clear(); break;
+    }
+    QFile file(root.filePath(damaged));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    launch();
+
+    expectStarted();
+    if (screen() == SCREEN_EDIT)
+        moveSomething();
+    const Files after = storedFiles();
+    for (const auto& [path, content] : after) {
+        if (path != damaged && jsonFiles.contains(path)) {
+            EXPECT_TRUE(Json::decode(content).has_value()) << path.toStdString() << " is no longer whole";
+        }
+    }
+    // What the app has not written again is as it was.
+    for (const auto& [path, content] : before) {
+        const auto kept = after.find(path);
+        if (path != damaged && kept != after.end() && !path.startsWith("cache/cache-")) {
+            EXPECT_EQ(kept->second, content) << path.toStdString();
+        }
+    }
+    if (damaged.startsWith("cache/art/")) {
+        const auto mended = after.find(damaged);
+        EXPECT_TRUE(mended == after.end() || mended->second != bytes) << "a damaged copy is dropped or fetched again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFile, testing::ValuesIn(allDamages()));
+
+TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
+{
+    useAndKill();
+    const Files before = storedFiles();
+    // No file may grow any more; writing past the limit fails as it does on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT) << "reading is still possible, so the panel comes back";
+    moveSomething();
+    EXPECT_EQ(storedFiles(), before);
+    takeReports();
+}
+
+} // namespace
+} // namespace korvel
