@@ -1,3 +1,5 @@
+#include "core/Globals.h"
+#include "editor/Editor.h"
 #include "lang/L.h"
 #include "runtime/controls/CheckBox.h"
 #include "runtime/controls/ProgressBar.h"
@@ -44,6 +46,26 @@ TEST_F(ComicScreen, DoneWaitsHalfASecond)
     Clock::advance(100);
     tap("done");
     EXPECT_EQ(openedURLs.size(), 1U);
+}
+
+TEST_F(ComicScreen, ANewTaskReadsItsComicAfresh)
+{
+    launchComic({USUAL, USUAL}, {{"maxPanels", 2}, {"maxRowsFixed", true}});
+    EXPECT_EQ(shown(), "ab");
+    tapPanel(0);
+    Editor::getInstance().doCloseNoSave();
+    settle();
+
+    // Meanwhile the user lets the comic grow and changes the panel in the browser, and comes back to it.
+    server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 2); });
+    server().amendReplies("loadScene", [](Value& reply) { reply.set("k", 156); });
+    Clock::advance(Globals::DOUBLE_CLICK_PREVENT_TIME);
+    tap("done");
+    invoke(server().link(demo::SAMPLE_COMIC));
+    EXPECT_EQ(shown(), "ab+");
+    tapPanel(0);
+    EXPECT_EQ(server().calls("loadScene").size(), 2U);
+    EXPECT_EQ(Editor::getInstance().getBkgdColorID(), 156);
 }
 
 TEST_F(ComicScreen, OptionsAreSavedOnOkayWhenChanged)
