@@ -155,6 +155,18 @@ TEST_F(OtherScreens, AMessageIsAnsweredOnceEvenWhenTheAnswerFails)
     EXPECT_EQ(screen(), SCREEN_COMIC);
 }
 
+TEST_F(OtherScreens, AMessageCanSendTheUserBackToTheStart)
+{
+    const Value restart{{"text", "Start again"}, {"id", 3}, {"action", "startOver"}};
+    server().amendReplies("loadData", [&](Value& reply) {
+        reply.set("message", {{"id", 8}, {"buttons", Value::list({restart})}});
+    });
+    launch();
+    tap("Start again");
+    EXPECT_EQ(server().calls("onMessage").size(), 1U);
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+}
+
 TEST_F(OtherScreens, AMessageWithoutButtonsStillLeadsOn)
 {
     server().amendReplies("loadData", [](Value& reply) { reply.set("message", {{"text", "Hello"}}); });
