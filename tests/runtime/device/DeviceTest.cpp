@@ -1,11 +1,14 @@
 #include "runtime/device/Device.h"
 
+#include "runtime/data/Md5.h"
 #include "runtime/device/ParkMiller.h"
 #include "runtime/device/SingleInstance.h"
 #include "support/TestData.h"
 #include "support/Wait.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,7 +75,15 @@ TEST(SingleInstance, ASecondStartHandsItsLinkToTheFirst)
 
         first.reset();
         EXPECT_TRUE(second.claim());
-        EXPECT_FALSE(QFile::permissions(folder + "/links.socket") & (QFile::WriteGroup | QFile::WriteOther));
+        // A folder with a long path has its socket in the user's runtime folder.
+        const QString beside = folder + "/links.socket";
+        const QString socket = QFile::exists(beside)
+                                   ? beside
+                                   : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/korvel-" +
+                                         md5(QFileInfo(folder).canonicalFilePath());
+        ASSERT_TRUE(QFileInfo(socket).exists()) << socket.toStdString();
+        EXPECT_FALSE(QFile::permissions(socket) &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
 }
 
