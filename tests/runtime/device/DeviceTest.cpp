@@ -39,6 +39,22 @@ TEST(CommandLine, SettingsMakeTheDeviceWhatTheySay)
     EXPECT_EQ(line.options.link, "korvel://a?b=1");
 }
 
+TEST(CommandLine, HelpNamesEverySettingAndTheUsualServer)
+{
+    const CommandLine help = parse("--help");
+    EXPECT_EQ(help.request, CommandLine::Request::Help);
+    for (const char* name : {"--default-host", "--trusted-domain", "--ca-file", "--data-dir", "--os", "--screen",
+                             "--dpi", "--version", "www.korvel.example"})
+        EXPECT_TRUE(help.message.contains(name)) << name;
+    EXPECT_EQ(parse("--version").request, CommandLine::Request::Version);
+
+    const CommandLine plain = CommandLine::parse({"korvel"});
+    EXPECT_EQ(plain.request, CommandLine::Request::Run);
+    EXPECT_TRUE(plain.options.defaultHost.endsWith(".korvel.example"));
+    EXPECT_EQ(plain.options.trustedDomain, "korvel.example");
+    EXPECT_TRUE(plain.options.link.isEmpty());
+}
+
 TEST(CommandLine, RefusesWhatMakesNoSense)
 {
     for (const char* arguments : {"--os beos", "--screen 640", "--screen 0x100", "--dpi nan", "--dpi 0", "--dpi",
