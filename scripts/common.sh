@@ -19,3 +19,17 @@ build() {
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
     cmake --build --preset "$1"
 }
+
+# Starts the release build's demo server in the background, keeping what is saved in the given folder. Waits until it
+# is ready and fills the array `server` with what it announced (host, certificate, comic, template, character). The
+# server's process id is left in `server_process`.
+start_demo_server() {
+    local name value output
+    exec {output}< <(exec build/release/korvel-demo-server --data-dir "$1")
+    server_process=$!
+    declare -gA server=()
+    while read -r -u "$output" name value && [[ $name != ready ]]; do
+        server[${name%:}]=$value
+    done
+    [[ $name == ready ]]
+}

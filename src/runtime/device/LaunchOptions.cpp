@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSslCertificate>
 
+#include <map>
+
 namespace korvel {
 
 namespace {
@@ -79,11 +81,19 @@ constexpr Option OPTIONS[] = {
 
 void describe(QCommandLineParser& parser)
 {
+    const LaunchOptions usual;
+    const std::map<QString, QString> defaults{{"default-host", usual.defaultHost},
+                                              {"trusted-domain", usual.trustedDomain}};
+    parser.setApplicationDescription("Edits the comics and characters of a Korvel server with the fingers.");
     parser.addPositionalArgument("link", "A link that names the comic or character to edit.", "[LINK]");
     parser.addOption({{"h", "help"}, "Show this help."});
     parser.addOption({"version", "Show the version."});
-    for (const Option& option : OPTIONS)
-        parser.addOption({option.name, option.description, option.valueName});
+    for (const Option& option : OPTIONS) {
+        QString description = option.description;
+        if (const auto usualValue = defaults.find(option.name); usualValue != defaults.end())
+            description += " By default " + usualValue->second + '.';
+        parser.addOption({option.name, description, option.valueName});
+    }
 }
 
 CommandLine invalid(const QString& reason)

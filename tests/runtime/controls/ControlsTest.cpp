@@ -186,6 +186,48 @@ TEST_F(Controls, TextInputTakesFocusByTapAndCountsWhatIsBeingComposed)
     EXPECT_EQ(stage().numChildren(), 0);
 }
 
+TEST_F(Controls, TextInputsTellTheKeyboardWhatTheyExpect)
+{
+    using Capitalization = TextInput::Capitalization;
+    const auto hints = [] {
+        QInputMethodQueryEvent query(Qt::ImHints);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+    };
+    const struct {
+        Capitalization capitalization;
+        const char* typed;
+        Qt::InputMethodHints expected;
+    } cases[] = {
+        {Capitalization::None, "", Qt::ImhNoAutoUppercase},     {Capitalization::Sentence, "", {}},
+        {Capitalization::Word, "", Qt::ImhPreferUppercase},     {Capitalization::Word, "Big", {}},
+        {Capitalization::Word, "Big ", Qt::ImhPreferUppercase},
+    };
+    for (const auto& [capitalization, typed, expected] : cases) {
+        const auto input = stage().addNew<TextInput>();
+        input->setCapitalization(capitalization);
+        input->setFocus();
+        Fingers::type(typed);
+        EXPECT_EQ(hints() & (Qt::ImhNoAutoUppercase | Qt::ImhPreferUppercase), expected) << typed;
+        input->removeFromParent();
+    }
+
+    // The same letters, shown plainly and as a password.
+    std::vector<QImage> pictures;
+    for (const bool isPassword : {false, true}) {
+        const auto input = stage().addNew<TextInput>();
+        input->setPassword(isPassword);
+        input->setFocus();
+        Fingers::type("secret");
+        EXPECT_EQ(input->text(), "secret");
+        EXPECT_EQ(hints().testFlags(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText), isPassword);
+        stage().clearFocus();
+        pictures.push_back(window.grab().copy(input->bounds().toRect()));
+        input->removeFromParent();
+    }
+    EXPECT_TRUE(pictures[0] != pictures[1]) << "the password is shown as it stands";
+}
+
 TEST_F(Controls, NavigatorLetsAnArrivingScreenMoveOn)
 {
     const auto navigator = stage().addNew<ScreenNavigator>();

@@ -1,11 +1,14 @@
 #include "runtime/device/Device.h"
 
+#include "runtime/data/Md5.h"
 #include "runtime/device/ParkMiller.h"
 #include "runtime/device/SingleInstance.h"
 #include "support/TestData.h"
 #include "support/Wait.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,22 @@ TEST(CommandLine, SettingsMakeTheDeviceWhatTheySay)
     EXPECT_EQ(line.options.trustedDomain, "comics.test");
     EXPECT_EQ(line.options.dataDir, QDir::currentPath() + "/here");
     EXPECT_EQ(line.options.link, "korvel://a?b=1");
+}
+
+TEST(CommandLine, HelpNamesEverySettingAndTheUsualServer)
+{
+    const CommandLine help = parse("--help");
+    EXPECT_EQ(help.request, CommandLine::Request::Help);
+    for (const char* name : {"--default-host", "--trusted-domain", "--ca-file", "--data-dir", "--os", "--screen",
+                             "--dpi", "--version", "www.korvel.example"})
+        EXPECT_TRUE(help.message.contains(name)) << name;
+    EXPECT_EQ(parse("--version").request, CommandLine::Request::Version);
+
+    const CommandLine plain = CommandLine::parse({"korvel"});
+    EXPECT_EQ(plain.request, CommandLine::Request::Run);
+    EXPECT_TRUE(plain.options.defaultHost.endsWith(".korvel.example"));
+    EXPECT_EQ(plain.options.trustedDomain, "korvel.example");
+    EXPECT_TRUE(plain.options.link.isEmpty());
 }
 
 TEST(CommandLine, RefusesWhatMakesNoSense)
@@ -72,7 +91,15 @@ TEST(SingleInstance, ASecondStartHandsItsLinkToTheFirst)
 
         first.reset();
         EXPECT_TRUE(second.claim());
-        EXPECT_FALSE(QFile::permissions(folder + "/links.socket") & (QFile::WriteGroup | QFile::WriteOther));
+        // A folder with a long path has its socket in the user's runtime folder.
+        const QString beside = folder + "/links.socket";
+        const QString socket = QFile::exists(beside)
+                                   ? beside
+                                   : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/korvel-" +
+                                         md5(QFileInfo(folder).canonicalFilePath());
+        ASSERT_TRUE(QFileInfo(socket).exists()) << socket.toStdString();
+        EXPECT_FALSE(QFile::permissions(socket) &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,27 @@ TEST(DisplayTree, ScreenAndReadBackShowTheSame)
     window.overlay().addNew<Quad>(200, 100, Qt::white);
     EXPECT_EQ(colorAt({20, 20}), 0xFFFFFFU);
     EXPECT_EQ(stage().readBack().pixel(20, 20) & RGB_MASK, GREEN);
+}
+
+TEST(DisplayTree, DrawsFramesOnlyWhileSomethingChanges)
+{
+    TestWindow window({100, 100});
+    const auto quad = stage().addNew<Quad>(50, 50, Qt::red);
+    QSignalSpy frames(&window.nativeWindow(), SIGNAL(frameSwapped()));
+    ASSERT_TRUE(frames.wait());
+    const auto framesMeanwhile = [&frames](int milliseconds) {
+        frames.clear();
+        QTest::qWait(milliseconds);
+        return frames.count();
+    };
+    EXPECT_EQ(framesMeanwhile(300), 0);
+
+    quad->setX(10);
+    EXPECT_GT(framesMeanwhile(300), 0);
+    Tween::fadeIn(*quad, 0.5);
+    Clock::advance(1000);
+    EXPECT_GT(framesMeanwhile(300), 0);
+    EXPECT_EQ(framesMeanwhile(300), 0) << "after the tween";
 }
 
 TEST(DisplayTree, TexturesKeepTheirPixelsThroughALostContext)

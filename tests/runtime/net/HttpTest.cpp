@@ -5,6 +5,7 @@
 #include "support/Wait.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -34,6 +35,24 @@ protected:
         responses.clear();
         Http::get(address, [this](const HttpResponse& response) { responses.push_back(response); });
         EXPECT_TRUE(responses.empty()) << "called back at once";
+    }
+
+    void post(const QString& address)
+    {
+        responses.clear();
+        Http::post(address, "text/plain", "once",
+                   [this](const HttpResponse& response) { responses.push_back(response); });
+        EXPECT_TRUE(responses.empty()) << "called back at once";
+    }
+
+    /// Whether a connection to the server arrives while the event loop runs for a moment.
+    bool connectsAgain() { return connects(_server); }
+    static bool connects(QTcpServer& server)
+    {
+        const QDeadlineTimer patience(500);
+        [[maybe_unused]] const bool ended =
+            waitUntil([&] { return server.hasPendingConnections() || patience.hasExpired(); });
+        return server.hasPendingConnections();
     }
 
     /// The connection of the next request, once that has arrived.
@@ -84,13 +103,34 @@ TEST_F(HttpTest, SucceedsOnlyWithAWholeAnswerOfStatus200)
 
 TEST_F(HttpTest, GivesUpOnASilentServerOnce)
 {
-    get(url());
-    accept();
-    Clock::advance(Http::STALL_TIMEOUT_MS - 1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(responses.empty());
-    Clock::advance(Http::TOTAL_TIMEOUT_MS);
+    for (const bool isPost : {false, true}) {
+        isPost ? post(url()) : get(url());
+        accept();
+        Clock::advance(Http::STALL_TIMEOUT_MS - 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(responses.empty()) << isPost;
+        Clock::advance(Http::TOTAL_TIMEOUT_MS);
+        EXPECT_EQ(onlyResponse().failure, Failure::Transport) << isPost;
+    }
+}
+
+TEST_F(HttpTest, SendsAPostOnlyOnceAndOnlyToItsOwnAddress)
+{
+    // A server that hangs up without answering may have carried the request out all the same.
+    post(url());
+    accept().disconnectFromHost();
     EXPECT_EQ(onlyResponse().failure, Failure::Transport);
+    EXPECT_FALSE(connectsAgain()) << "sent again";
+
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    post(url());
+    accept().write("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:" +
+                   QByteArray::number(elsewhere.serverPort()) + "/\r\nContent-Length: 0\r\n\r\n");
+    const HttpResponse response = onlyResponse();
+    EXPECT_EQ(response.status, 307);
+    EXPECT_FALSE(response.ok());
+    EXPECT_FALSE(connects(elsewhere)) << "redirected";
 }
 
 TEST_F(HttpTest, LeavesGoodEscapesAloneBesideAStrayPercentSign)
