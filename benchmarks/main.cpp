@@ -1,0 +1,69 @@
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+/// Keeps what the console shows, and the figures that the ratios are made of.
+class Collector final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            results[run.benchmark_name()] = run;
+    }
+
+    std::map<std::string, Run> results;
+};
+
+double seconds(const benchmark::BenchmarkReporter::Run& run)
+{
+    return run.GetAdjustedRealTime();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir runtimeFolder;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
+    const QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const auto& results = collector.results;
+    const auto has = [&](const std::string& name) { return results.count(name) > 0; };
+
+    std::cout << '\n';
+    if (has("crowded_panel_memory"))
+        std::cout << "crowded panel resident: " << results.at("crowded_panel_memory").counters.at("resident") / 1e6
+                  << " MB\n";
+    for (const char* figure :
+         {"drag_frame", "prop_redraw", "bubble_redraw", "character_redraw", "panel_open", "edit_commit"}) {
+        const std::string name(figure);
+        const std::string measured = name == "panel_open" ? name + "/korvel/40/iterations:10" : name + "/korvel";
+        const std::string baseline = name + "/baseline";
+        if (has(measured) && has(baseline))
+            std::cout << name << ' ' << seconds(results.at(measured)) / seconds(results.at(baseline)) << '\n';
+    }
+    if (has("panel_growth/400/iterations:5") && has("panel_growth/40/iterations:5"))
+        std::cout << "panel_growth "
+                  << seconds(results.at("panel_growth/400/iterations:5")) /
+                         seconds(results.at("panel_growth/40/iterations:5"))
+                  << '\n';
+    if (has("memory_growth/iterations:1")) {
+        const auto& counters = results.at("memory_growth/iterations:1").counters;
+        std::cout << "memory_growth " << counters.at("after200") / counters.at("after20") << '\n';
+    }
+    benchmark::Shutdown();
+    return 0;
+}
