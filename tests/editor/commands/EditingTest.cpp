@@ -160,7 +160,8 @@ TEST_F(EditingTest, UngroupingLeavesEveryMemberWhereItWasOnTheScreen)
 TEST_F(EditingTest, EveryChoiceShowsAtOnceAndUndoBringsThePixelsBack)
 {
     launch();
-    const Value turnedAside{{"t", Value{{"head", 1}, {"ribs", 1}}}};
+    // Without "m" the data would be read in its older form, which holds eye positions only and no turns.
+    const Value turnedAside{{"m", Value::object()}, {"t", Value{{"head", 1}, {"ribs", 1}}}};
     openWith({charAt(-80, 0, MIA).set("px", Utils::encode(turnedAside))}, {propAt(80, 1).set("sz", 0.5)},
              {bubbleOn(0, "Two lines of a different length")});
     const auto poses = [](int kind) { return Pose::getList(Globals::POOL_PRESET, 1, Globals::HUMAN, kind); };

@@ -6,6 +6,7 @@
 #include "runtime/device/Clock.h"
 #include "support/EditorFixture.h"
 #include "user/User.h"
+#include "utils/Utils.h"
 
 namespace korvel {
 namespace {
@@ -81,6 +82,28 @@ TEST_F(HistoryTest, AKilledCharacterTaskComesBackWithTheLastLooks)
 
     ASSERT_EQ(screen(), SCREEN_EDIT);
     EXPECT_DOUBLE_EQ(chars()[0]->getHeight(), 1.1);
+}
+
+TEST_F(HistoryTest, AKilledComicTaskComesBackWithChangedAndNewCharacters)
+{
+    runAndKill([this] {
+        openPanel();
+        send(Dispatcher::ADD_CHAR, PRESET_CHAR);
+        selection().setActive(chars()[0]);
+        chars()[0]->updateGenome({{"h", 1.1}});
+        editor().onCharChange();
+    });
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    ASSERT_EQ(editor().getNumChars(), 4);
+    EXPECT_DOUBLE_EQ(chars()[0]->getHeight(), 1.1);
+    EXPECT_LT(chars()[3]->id(), 0);
+    send(Dispatcher::SAVE);
+    const Value sent = Utils::decodeJSON(server().calls("saveCharacters").at(0)["chars"].toString());
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_THAT(column(server().savedPanel(0)["c"], "id"), testing::Each(testing::Gt(0)));
 }
 
 TEST_F(HistoryTest, ANewTaskStartsWithoutTheOldPanelsHistory)

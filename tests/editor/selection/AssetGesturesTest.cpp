@@ -1,5 +1,9 @@
+#include "assets/characters/Char.h"
+#include "assets/props/PropSet.h"
 #include "editor/selection/GestureTest.h"
 #include "editor/surface/Camera.h"
+#include "editor/surface/PanelLayers.h"
+#include "user/User.h"
 
 #include <numbers>
 
@@ -170,6 +174,60 @@ TEST_F(AssetGestures, OnlyTheCameraModesPanAndZoomTheScene)
     pinchAround(center, {100, 0}, {0, 100});
     EXPECT_NEAR(editor().getRotation(), std::numbers::pi / 4, 1e-6);
     EXPECT_NEAR(selection().rotation(), std::numbers::pi / 4, 1e-6);
+}
+
+/// Drawing is slow, so fingers only move the pictures that there are. What has to be drawn anew waits for the pause.
+TEST_F(GestureTest, FingersMoveThePicturesAndDrawingWaitsForThePause)
+{
+    openPanel();
+    pause();
+    const int redrawPause = User::getInstance().getPref(User::PREF_REDRAW);
+    // A set draws nothing of its own: its members do.
+    std::vector<AssetPtr> drawers;
+    for (const AssetPtr& asset : scene()) {
+        if (const auto set = std::dynamic_pointer_cast<PropSet>(asset))
+            std::ranges::copy(set->props(), std::back_inserter(drawers));
+        else
+            drawers.push_back(asset);
+    }
+    std::map<const Asset*, int> drawings;
+    for (const AssetPtr& asset : drawers)
+        asset->completed.connect(this, [&drawings, asset = asset.get()] { ++drawings[asset]; });
+    const auto drawn = [&drawings] {
+        int total = 0;
+        for (const auto& [asset, count] : drawings)
+            total += count;
+        return total;
+    };
+    const AssetPtr theo = chars()[1];
+
+    const QPointF grip = Fingers::centerOf(*theo);
+    Fingers::press(grip);
+    Fingers::slide(grip + QPointF(60, 0));
+    Fingers::slide(grip + QPointF(60, 40));
+    Fingers::release();
+    Clock::advance(2 * redrawPause);
+    EXPECT_EQ(drawn(), 0) << "a drag";
+
+    pinchAround(Fingers::centerOf(*theo).toPoint(), {40, 0}, {60, 0});
+    EXPECT_EQ(drawn(), 0) << "a pinch, before the pause";
+    Clock::advance(redrawPause);
+    EXPECT_EQ(drawings[theo.get()], 1) << "the pinched character, at its new size";
+    EXPECT_EQ(drawn(), 1);
+
+    selection().setActive(nullptr);
+    setMode(Globals::MODE_PAN);
+    Fingers::drag(emptySpot(), emptySpot() + QPointF(60, -30));
+    Clock::advance(2 * redrawPause);
+    EXPECT_EQ(drawn(), 1) << "a pan";
+
+    pinchAround(editor().getEditorRect().center().toPoint(), {100, 0}, {120, 0});
+    EXPECT_EQ(drawn(), 1) << "a zoom, before the pause";
+    Clock::advance(redrawPause);
+    settle();
+    // What the closer camera has pushed out of the panel waits until it comes back.
+    for (const AssetPtr& asset : drawers)
+        EXPECT_EQ(drawings[asset.get()], !asset->isInView() ? 0 : asset == theo ? 2 : 1);
 }
 
 } // namespace korvel
