@@ -42,6 +42,7 @@ void Button::setIcon(DisplayObjectPtr icon)
 void Button::setEnabled(bool enabled)
 {
     _isEnabled = enabled;
+    view().set("live", enabled);
     if (!enabled)
         view().letGo();
 }

@@ -6,9 +6,12 @@ T.Button {
 
     required property var upSkin
     required property var downSkin
+    // A disabled button still takes touches, so that they do not fall through to what lies below, but it does not
+    // look pressed.
+    property bool live: true
 
     focusPolicy: Qt.NoFocus
     background: Skin {
-        skin: button.pressed ? button.downSkin : button.upSkin
+        skin: button.pressed && button.live ? button.downSkin : button.upSkin
     }
 }

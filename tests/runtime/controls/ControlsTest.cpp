@@ -62,6 +62,14 @@ TEST_F(Controls, ButtonTriggersOnlyOnACleanRelease)
         EXPECT_EQ(triggers, 1);
         EXPECT_EQ(colorAt({10, 10}), 0x0000FFU);
     }
+
+    Fingers::press({10, 10});
+    EXPECT_EQ(colorAt({10, 10}), 0x0000FFU) << "a disabled button looks pressed";
+    Fingers::release();
+    button->setEnabled(true);
+    Fingers::press({10, 10});
+    EXPECT_EQ(colorAt({10, 10}), 0xFF0000U);
+    Fingers::release();
 }
 
 TEST_F(Controls, LongPressReplacesTheTrigger)
