@@ -2,13 +2,16 @@
 #include "io/Cookie.h"
 #include "io/LocalFile.h"
 #include "lang/L.h"
+#include "runtime/data/Json.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
 #include "support/AppTest.h"
 #include "support/Wait.h"
+#include "ui/Popup.h"
 #include "user/User.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -77,6 +80,44 @@ TEST_F(TaskFlowTest, TheAuthCodeIsInNoFileInTheClear)
     for (QDirIterator files(Device::storageDirectory(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         QFile file(files.next());
         EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains(code)) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(TaskFlowTest, NoLogAndNoErrorReportHoldsTheAuthCodeOrThePassword)
+{
+    device.isIOS = true;
+    static QStringList messages;
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages.append(message); });
+    QLoggingCategory::setFilterRules("korvel.debug=true");
+    const QString password = "Tr0ub4dor&3";
+    const QString code = server().task()[TASK_AUTH];
+
+    launchWith({});
+    Fingers::tap(*Find::named("username"));
+    Fingers::type(server().site().username + '\n' + password);
+    for (const Value& reply : {Value{{"responseComplete", true}, {"error", "Wrong password"}},
+                               Value{{"responseComplete", true}, {"link", server().link(demo::SAMPLE_COMIC)}}}) {
+        server().answerNext("login", reply);
+        tap(L::text("login").toUpper());
+        if (Popup::isVisible())
+            tap("okay");
+    }
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    server().failNext("loadScene", Fault::Nonsense);
+    tapPanel(0);
+    ASSERT_EQ(screen(), SCREEN_ERROR);
+    Device::events().failed.dispatch({5, "Oops"});
+    settle();
+    takeReports();
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
+    EXPECT_FALSE(messages.filter("Remote call failed").isEmpty()) << "the trace log was not heard";
+    for (const QString& secret : {code, password}) {
+        EXPECT_THAT(messages.filter(secret), IsEmpty());
+        for (const Value& report : server().calls("logAppError"))
+            EXPECT_FALSE(Json::encode(report).contains(secret.toUtf8()));
     }
 }
 
