@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "comics/Comic.h"
 #include "io/Cookie.h"
 #include "io/LocalFile.h"
@@ -5,6 +6,7 @@
 #include "runtime/data/Json.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/Image.h"
 #include "support/AppTest.h"
 #include "support/Wait.h"
 #include "ui/Popup.h"
@@ -194,6 +196,24 @@ TEST_F(TaskFlowTest, ASilentServerEndsOnTheErrorScreen)
     tap(L::text("app-recover"));
     EXPECT_EQ(screen(), SCREEN_INTRO);
     EXPECT_EQ(openedURLs.size(), 1);
+}
+
+TEST_F(TaskFlowTest, TheSplashStaysUntilTheServerAnswersAndKeepsTheSpinnerBack)
+{
+    device = {.screen = QSize(601, 601), .dpi = 132};
+    server().failNext("initTabletApp", Fault::Stall);
+    start(server().link(demo::SAMPLE_COMIC));
+    Clock::advance(1000);
+    const auto splash = Find::one<Image>(Window::current()->overlay());
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->bounds(), QRectF(1, 1, 600, 600));
+    EXPECT_FALSE(shell().spinnerVisible());
+    EXPECT_TRUE(Main::getInstance().isTouchable());
+
+    Clock::advance(31'000);
+    settle();
+    EXPECT_EQ(screen(), SCREEN_ERROR);
+    EXPECT_FALSE(Find::one<Image>(Window::current()->overlay()));
 }
 
 TEST_F(TaskFlowTest, ATaskThatArrivesDuringTheAssetLoadWaitsForTheSkins)
