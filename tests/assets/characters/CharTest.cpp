@@ -108,8 +108,10 @@ TEST_F(CharTest, AForeignCharacterBecomesAnUnsavedCopyUntilTheServerNamesIt)
     copy->setSaved();
     EXPECT_TRUE(copy->isUnsaved());
 
+    copy->getLook("hat");
     Char::updateID(-1, 50);
     copy->setID(50);
+    EXPECT_EQ(copy->getRenderer().getCharacter()->id(), 50);
     EXPECT_FALSE(copy->isUnsaved());
     EXPECT_FALSE(copy->updateHash());
     EXPECT_EQ(copy->getUIName(), "Somebody");
@@ -122,6 +124,7 @@ TEST_F(CharTest, AnEditChangesOnlyItsOwnCharacterWhoeverWasDrawnLast)
     const auto bob = place(BOB);
     bob->setLook("hair", 5);
     ann->makeNew();
+    EXPECT_EQ(bob->getRenderer().getCharacter()->id(), BOB) << "only the character on show takes a new id";
     FlashCharacter::updateName(ann->id(), "Annie");
     ann->setLook("hat", 2);
     EXPECT_EQ(ann->getLook("hair"), 0);

@@ -226,8 +226,11 @@ TEST(Connectors, AreLeftOutWhereTheSkinOrThePoseSaysSo)
     EXPECT_EQ(fills(plain, "ribs").size(), 2);
 
     Rig rig;
-    rig.pose()->setExtraPositionData(json(R"({"m": {}, "h": {"upperArm1": true}})"));
-    EXPECT_EQ(fills(rig.pose(), "lowerArm1"), QList<int>());
+    EXPECT_EQ(fills(rig.pose(), "upperArm2").size(), 1);
+    EXPECT_EQ(fills(rig, "lowerLeg1").size(), 1);
+    rig->setExtraPositionData(json(R"({"m": {}, "h": {"upperArm1": true, "lowerArm2": true, "foot1": true}})"));
+    for (const char* part : {"lowerArm1", "upperArm2", "lowerLeg1"})
+        EXPECT_EQ(fills(rig.pose(), part), QList<int>()) << part;
 }
 
 TEST(Connectors, SpecialLinesBelongEitherToTheShirtOrToTheBareTorso)

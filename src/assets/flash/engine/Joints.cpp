@@ -38,8 +38,9 @@ std::pair<double, double> shoulderBulges(double angle, double stoutness)
 void Joints::drawJoint(const QString& nearBase, const QString& farBase, const QString& side, int anchorOffset)
 {
     const bool onTrunk = isCore(nearBase) || nearBase == u"neck";
-    FlashBodyPart* nearPart = _figure.part(onTrunk ? nearBase : nearBase + side);
-    const FlashBodyPart* farPart = _figure.part(farBase + side);
+    // A hidden part is off the figure, and nothing may join it.
+    FlashBodyPart* nearPart = _figure.shownPart(onTrunk ? nearBase : nearBase + side);
+    const FlashBodyPart* farPart = _figure.shownPart(farBase + side);
     if (!nearPart || !farPart || (farBase == u"sock" && !_outfit.hasBootSocks()))
         return;
 
