@@ -61,6 +61,21 @@ QString lines(Rig& rig, const QString& part)
     return lines(*rig[part].getDrawing());
 }
 
+/// The pens of a layer, as "width opacity scale-mode".
+QStringList pens(const VectorClip& layer)
+{
+    QStringList found;
+    for (const auto& [path, style] : layer.drawing() ? layer.drawing()->items() : std::vector<Drawing::Item>()) {
+        if (const auto* line = std::get_if<LineStyle>(&style))
+            found << QString("%1 %2 %3")
+                         .arg(line->width)
+                         .arg(line->brush.color().alphaF(), 0, 'g', 2)
+                         .arg(int(line->scaleMode));
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 const VectorClip& skirtOf(Rig& rig)
 {
     return *rig->target().childNamed("drawing");
@@ -192,6 +207,19 @@ TEST(Connectors, ABendyLimbIsOneStroke)
     rig.pose().pose({{"lowerArm2", 90}});
     EXPECT_EQ(lines(rig["upperArm2"].target()), "0,0 0,20 (0,40) -20,40 -40,40");
     EXPECT_EQ(fills(rig, "upperArm2") + fills(rig, "lowerArm2"), QList<int>());
+}
+
+TEST(Connectors, OutlinesAreDrawnWithThePenOfTheSkin)
+{
+    const QString none = QString::number(int(LineScaleMode::NONE));
+    const QString normal = QString::number(int(LineScaleMode::NORMAL));
+    Rig plain;
+    EXPECT_EQ(pens(*plain.pose()["ribs"].getDrawing()), QStringList("1 1 " + none));
+    Rig inked(R"({"lineSize": 2.5, "lineAlpha": 0.5, "lineScaleMode": "normal",
+                  "bendy": {"parts": {"upperArm2": ["lowerArm2", "hand2"]}, "thickness": 6}})");
+    inked.pose();
+    EXPECT_EQ(pens(*inked["ribs"].getDrawing()), QStringList("2.5 0.5 " + normal));
+    EXPECT_EQ(pens(inked["upperArm2"].target()), QStringList("6 1 " + normal));
 }
 
 TEST(Connectors, TheSkirtSpansTheOuterEdgesOfTheThighsInFrontOfThem)

@@ -42,6 +42,7 @@ TEST(DepthOrder, StacksTheBodyForItsTurnPoseAndOutfit)
         {0, {{"upperLeg2", 30}, {"lowerLeg2", 0}}, {}, "upperLeg1 upperLeg2"},
         {0, {}, {{"upperLeg1", 2}, {"belt", 2}, {"accessory", 1}}, "accessory upperLeg1 foot1 belt"},
         {0, {}, {{"belt", 1}}, "belt collar"},
+        {0, {}, {{"lowerLeg1", 5}}, "upperLeg2 lowerLeg2 foot2 lowerLeg1 upperLeg1 foot1"},
         {1, {}, {}, "hand2 foot2 ribs accessory foot1 hand1"},
         {1, {}, {{"belt", 2}}, "hand2 foot2 foot1 ribs head belt hand1"},
         {5, {}, {}, "hand1 foot1 ribs foot2 hand2"},
@@ -49,7 +50,7 @@ TEST(DepthOrder, StacksTheBodyForItsTurnPoseAndOutfit)
     };
     Sketch art = humanArt();
     art["belt"].lookAt(1).children.push_back(marker("anchor0"));
-    Rig rig(R"({"looksBeltsLong": [2], "looksAccessoriesUnder": [1]})", art);
+    Rig rig(R"({"looksBeltsLong": [2], "looksAccessoriesUnder": [1], "looksPantsNarrow": [5]})", art);
     for (const auto& [turn, rotations, looks, stack] : cases) {
         rig->reset();
         rig->setTurn("ribs", turn);

@@ -48,10 +48,11 @@ TEST(LooksRules, OtherPartsGiveWayToANewLook)
         {"a group comes before a pair", {}, "brow1", 2, {{"nose", 2}, {"brow2", 0}}},
         {"layers pair up", {}, "hairBehind", 2, {{"hair", 2}}},
         {"the torso is one piece", {}, "ribs", 2, {{"torso", 2}}},
+        {"so is the neck", {}, "neck", 2, {{"moustache", 2}}},
     };
     Sketch art = humanArt();
     art["belt"].lookAt(1).children.push_back(marker("anchor0"));
-    Rig rig(R"({"lookGroups": [["brow1", "nose"]]})", art);
+    Rig rig(R"({"lookGroups": [["brow1", "nose"]], "neckParts": ["neck", "moustache"]})", art);
     for (const auto& [story, worn, part, index, expected] : cases) {
         SCOPED_TRACE(story);
         rig->reset();
