@@ -1,5 +1,6 @@
 #include "assets/flash/SkinInfo.h"
 
+#include "core/Debug.h"
 #include "core/Globals.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double TALLEST = 1.1;
 constexpr int MAX_TURNS = 360;
+/// The fills of a look that a colour slot can paint.
+constexpr std::size_t NUM_FILLS = 6;
 
 /// A list's items, also when the server sent it as an object with numeric keys.
 Value::Items itemsOf(const Value& list)
@@ -153,12 +156,20 @@ void readSkeleton(SkinInfo& info, const Value& from)
     info.bodyScale = from["bodyScale"].number();
 }
 
+/// What the engine cannot use of a description it leaves out, and says so.
+void traceFault(const SkinInfo& info, const QString& fault)
+{
+    Debug::echo(QString("Skin %1: %2").arg(info.type).arg(fault));
+}
+
 void readRanges(SkinInfo& info, const Value& ranges)
 {
     info.hasRange = !ranges.isNull();
     for (const auto& [part, entry] : ranges.members()) {
         if (const auto found = range(entry, info.pivots.value(part).parent))
             info.range.insert(part, *found);
+        else if (part != u"head")
+            traceFault(info, "the range of " + part + " is not understood");
     }
     info.accessoryRange = limits(ranges["accessory"]);
     info.headTilt = ranges["head"][0].number();
@@ -168,6 +179,10 @@ void readTurnsAndDepths(SkinInfo& info, const Value& from)
 {
     info.numTurns = std::clamp(from["numTurns"].toInt(), 1, MAX_TURNS);
     info.defTurn = std::clamp(from["defTurn"].toInt(), 0, info.numTurns - 1);
+    if (from.has("numTurns") && info.numTurns != from["numTurns"].toNumber())
+        traceFault(info, "numTurns is out of range");
+    if (from.has("defTurn") && info.defTurn != from["defTurn"].toNumber())
+        traceFault(info, "defTurn is out of range");
     info.turningParts = readByKey(from["turningParts"], indexes);
     for (auto& codes : info.turningParts)
         codes.resize(info.numTurns);
@@ -285,6 +300,51 @@ void readLooks(SkinInfo& info, const Value& from)
     info.nonSpeechExpressions = indexesIfAny(from["nonSpeechExpressions"]);
 }
 
+/// A name that no part of the skin has leaves out the piece that it was meant for.
+void traceUnknownParts(const SkinInfo& info)
+{
+    const auto check = [&](const QString& key, const QString& name) {
+        if (!info.parts.contains(name))
+            traceFault(info, key + " names no part: " + name);
+    };
+    check("rootBodyPart", info.rootBodyPart);
+    check("rootHeadPart", info.rootHeadPart);
+    for (auto pivot = info.pivots.cbegin(); pivot != info.pivots.cend(); ++pivot) {
+        check("pivots", pivot.key());
+        check("pivots", pivot->parent);
+    }
+    for (const SkinInfo::Range& limits : info.range)
+        check("range", limits.reference);
+    for (auto limb = info.bendyParts.cbegin(); limb != info.bendyParts.cend(); ++limb) {
+        for (const QString& name : {limb.key(), limb->middle, limb->end})
+            check("bendy", name);
+    }
+    for (auto turning = info.turningParts.cbegin(); turning != info.turningParts.cend(); ++turning)
+        check("turningParts", turning.key());
+    for (auto shortened = info.foreshortenedParts.cbegin(); shortened != info.foreshortenedParts.cend(); ++shortened) {
+        for (const QString& name : QStringList(shortened.key()) + *shortened)
+            check("foreshortenedParts", name);
+    }
+    for (auto textured = info.textureParts.cbegin(); textured != info.textureParts.cend(); ++textured) {
+        for (const QString& name : {textured.key(), *textured})
+            check("textureParts", name);
+    }
+}
+
+void traceOtherFaults(const SkinInfo& info)
+{
+    for (const auto& [slot, fills] : info.colorParts) {
+        if (slot < 0 || slot > Globals::MAX_COLOR || fills.size() > NUM_FILLS)
+            traceFault(info, QString("colorParts of slot %1 reach beyond the slots or fills").arg(slot));
+    }
+    if (info.torsoColor && (*info.torsoColor < 0 || *info.torsoColor > Globals::MAX_COLOR))
+        traceFault(info, "torsoColor is no colour slot");
+    for (const SkinInfo::MovableLook& look : info.movableLooks) {
+        if (look.name.isEmpty())
+            traceFault(info, "a movable look has no name");
+    }
+}
+
 } // namespace
 
 SkinInfo SkinInfo::read(const Value& description)
@@ -300,6 +360,8 @@ SkinInfo SkinInfo::read(const Value& description)
     readSizes(info, description);
     readColors(info, description);
     readLooks(info, description);
+    traceUnknownParts(info);
+    traceOtherFaults(info);
     return info;
 }
 

@@ -1,5 +1,7 @@
 #include "assets/flash/Mannequin.h"
 
+#include <QLoggingCategory>
+
 namespace korvel::mannequin {
 
 namespace {
@@ -108,8 +110,45 @@ TEST(Skeleton, StandsOnTheGroundWhateverTheGuideAndTheHiddenParts)
     EXPECT_EQ(between(rig, "ribs", "head"), QPointF(0, -55));
 }
 
+namespace {
+
+/// The lines that reach the trace log while it lives.
+class TraceLog {
+public:
+    TraceLog()
+    {
+        QLoggingCategory::setFilterRules("korvel.debug=true");
+        _previous = qInstallMessageHandler(&keep);
+    }
+    TraceLog(const TraceLog&) = delete;
+    TraceLog& operator=(const TraceLog&) = delete;
+    ~TraceLog()
+    {
+        qInstallMessageHandler(_previous);
+        QLoggingCategory::setFilterRules({});
+    }
+
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType /*type*/, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && QLatin1StringView(context.category) == u"korvel")
+            lines() << message;
+    }
+
+    QtMessageHandler _previous;
+};
+
+} // namespace
+
 TEST(Skeleton, DrawsWhatItCanOfAMalformedSkin)
 {
+    const TraceLog log;
     const char* faults[] = {
         R"({"pivots": {"ribs": "head", "neck": "ribs", "head": "neck", "hat": "hat", "eye1": "eye2", "eye2": "eye1"}})",
         R"({"pivots": {"head": "nobody", "torso": ["ribs", "anchorZ"], "neck": []}, "rootHeadPart": "nobody"})",
@@ -122,6 +161,7 @@ TEST(Skeleton, DrawsWhatItCanOfAMalformedSkin)
         R"({"minHeight": 0, "maxHeight": 0, "widthFactor": -1, "movableLooks": [{}, 3], "matchScale": {"": ["x"]}})",
     };
     for (const char* fault : faults) {
+        TraceLog::lines().clear();
         Rig rig(fault);
         rig->randomize();
         rig->setTurn("ribs", 4);
@@ -130,6 +170,7 @@ TEST(Skeleton, DrawsWhatItCanOfAMalformedSkin)
         rig->render();
         EXPECT_FALSE(rig->getRects().empty()) << fault;
         picture(rig->target());
+        EXPECT_FALSE(TraceLog::lines().isEmpty()) << fault;
     }
 }
 
