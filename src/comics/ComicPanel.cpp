@@ -175,7 +175,7 @@ QRectF ComicPanel::contentBounds(const QTransform& transform) const
 
 DisplayObject* ComicPanel::hitContent(QPointF point)
 {
-    return rect().contains(point) ? Container::hitContent(point) : nullptr;
+    return rect().contains(point) ? hitChildren(point) : nullptr;
 }
 
 ComicPanel::Band ComicPanel::addBand(const QColor& color, const QString& styleName, const QString& text)

@@ -138,6 +138,7 @@ std::vector<PanelPtr> PanelBoard::panelsInOrder() const
 void PanelBoard::fillGrid(const std::vector<PanelPtr>& panels)
 {
     std::vector<GridLayout::Cell> cells;
+    cells.reserve(panels.size());
     for (const PanelPtr& panel : panels)
         cells.push_back({panel->getWidth(), panel->getImageHeight(), panel->isPlaceholder()});
     const auto heldHeight = _preview.held ? std::optional(_preview.held->getImageHeight()) : std::nullopt;

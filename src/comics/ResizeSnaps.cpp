@@ -29,6 +29,7 @@ std::vector<WidthSnap> widthSnaps(int room, int minWidth)
         labels.emplace(room, "-/-");
 
     std::vector<WidthSnap> snaps;
+    snaps.reserve(labels.size());
     for (const auto& [width, label] : labels)
         snaps.push_back({width, label});
     return snaps;

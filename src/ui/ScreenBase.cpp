@@ -62,7 +62,7 @@ LayoutGroup& ScreenBase::addColumn(const Layout& layout, const QString& styleNam
 
 DisplayObject* ScreenBase::hitContent(QPointF point)
 {
-    return Container::hitContent(point);
+    return hitChildren(point);
 }
 
 void ScreenBase::centerColumn()

@@ -52,8 +52,9 @@ void rearrange(VectorNode& clip)
 
 void mergeMCs(VectorClip& clip, VectorClip& other)
 {
-    const auto children = other.children();
-    for (const auto& child : children)
+    // Each child leaves the other clip as it is added, so the walk goes over a list of its own.
+    const std::vector<std::shared_ptr<VectorNode>> moving(other.children().begin(), other.children().end());
+    for (const auto& child : moving)
         clip.addChild(child);
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<Char> placeChar(const Value& entry, Container& scene)
 void placeProps(Value::Items entries, Container& scene, std::vector<Stacked>& stack)
 {
     // A background empties the pool as it loads. Before it, the others still find their drawn images there.
-    std::ranges::stable_partition(entries, std::not_fn(isBackgroundEntry));
+    std::stable_partition(entries.begin(), entries.end(), std::not_fn(isBackgroundEntry));
     for (const Value& entry : entries)
         stack.push_back(
             {entry["z"].toNumber(), PropBase::add(entry, &scene, entry["s"].toInt(), {.doUpdateHash = false})});

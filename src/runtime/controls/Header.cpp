@@ -49,7 +49,7 @@ void Header::arrange()
 
 DisplayObject* Header::hitContent(QPointF point)
 {
-    DisplayObject* child = Container::hitContent(point);
+    DisplayObject* child = hitChildren(point);
     return child ? child : Control::hitContent(point);
 }
 

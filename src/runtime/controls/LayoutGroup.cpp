@@ -61,7 +61,7 @@ void LayoutGroup::arrange()
 
 DisplayObject* LayoutGroup::hitContent(QPointF point)
 {
-    if (DisplayObject* child = Container::hitContent(point))
+    if (DisplayObject* child = hitChildren(point))
         return child;
     return styleName().isEmpty() ? nullptr : Control::hitContent(point);
 }

@@ -32,7 +32,7 @@ protected:
     }
 
     void onChildResized() override { layOut(); }
-    DisplayObject* hitContent(QPointF point) override { return Container::hitContent(point); }
+    DisplayObject* hitContent(QPointF point) override { return hitChildren(point); }
 
 private:
     std::shared_ptr<Quad> _veil;

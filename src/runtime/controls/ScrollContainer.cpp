@@ -14,7 +14,7 @@ DisplayObject* ScrollContainer::hitContent(QPointF point)
 {
     if (!rect().contains(point))
         return nullptr;
-    DisplayObject* child = Container::hitContent(point);
+    DisplayObject* child = hitChildren(point);
     return child ? child : this;
 }
 

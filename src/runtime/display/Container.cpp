@@ -81,7 +81,7 @@ QRectF Container::contentBounds(const QTransform& transform) const
     return box.isNull() ? QRectF(transform.map(QPointF()), QSizeF(0, 0)) : box;
 }
 
-DisplayObject* Container::hitContent(QPointF point)
+DisplayObject* Container::hitChildren(QPointF point)
 {
     for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
         bool isInvertible = false;

@@ -44,7 +44,9 @@ public:
 
 protected:
     QRectF contentBounds(const QTransform& transform) const override;
-    DisplayObject* hitContent(QPointF point) override;
+    /// The children only; the point is in this container's space.
+    DisplayObject* hitChildren(QPointF point);
+    DisplayObject* hitContent(QPointF point) override { return hitChildren(point); }
     void paintContent(QPainter& painter) const override;
     void announceStage() override;
 

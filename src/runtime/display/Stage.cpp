@@ -40,7 +40,7 @@ void Stage::clearFocus()
 
 DisplayObject* Stage::hitContent(QPointF point)
 {
-    DisplayObject* hit = Container::hitContent(point);
+    DisplayObject* hit = hitChildren(point);
     return hit ? hit : this;
 }
 
