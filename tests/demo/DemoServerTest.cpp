@@ -86,6 +86,26 @@ TEST_F(DemoServerTest, SavedWorkIsThereAtTheNextStart)
     EXPECT_EQ(next.link(demo::SAMPLE_COMIC), server.link(demo::SAMPLE_COMIC));
 }
 
+TEST_F(DemoServerTest, DeletesOnlyCharactersOfTheUsersOwn)
+{
+    const auto ownCharacters = [&] {
+        std::vector<int> ids;
+        const Value platform = call("loadData", {{"batch", 1}});
+        for (const Value& genome : platform["userCharacters"].items())
+            ids.push_back(genome["id"].toInt());
+        return ids;
+    };
+    const std::vector<int> before = ownCharacters();
+    ASSERT_FALSE(before.empty());
+    const int preset = call("loadData", {{"batch", 1}})["presetCharacters"][0]["id"].toInt();
+    const Value identity{{"key", demo::SAMPLE_COMIC}, {"f", 1}};
+
+    EXPECT_TRUE(call("deleteCharacter", Value(identity).set("id", preset)).has("error"));
+    EXPECT_EQ(ownCharacters(), before);
+    EXPECT_TRUE(call("deleteCharacter", Value(identity).set("id", before[0])).has("responseComplete"));
+    EXPECT_THAT(ownCharacters(), testing::ElementsAreArray(before.begin() + 1, before.end()));
+}
+
 TEST_F(DemoServerTest, IsTrustedOnlyThroughItsCertificate)
 {
     Device::configure({});
