@@ -6,6 +6,7 @@
 #include "support/Wait.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,16 @@ TEST_F(DemoServerTest, DeletesOnlyCharactersOfTheUsersOwn)
     EXPECT_EQ(ownCharacters(), before);
     EXPECT_TRUE(call("deleteCharacter", Value(identity).set("id", before[0])).has("responseComplete"));
     EXPECT_THAT(ownCharacters(), testing::ElementsAreArray(before.begin() + 1, before.end()));
+}
+
+TEST_F(DemoServerTest, OffersTheIntroScreenASharpPicture)
+{
+    const Value picture = call("initTabletApp", {})["how_to_image"];
+    const QString url = picture["url"].toString();
+    ASSERT_TRUE(url.startsWith(server.site().baseURL)) << url.toStdString();
+    const QImage image = QImage::fromData(get(url.mid(server.site().baseURL.size())).body);
+    EXPECT_GT(picture["w"].toInt(), 0);
+    EXPECT_EQ(image.size(), QSize(picture["w"].toInt(), picture["h"].toInt()) * 2);
 }
 
 TEST_F(DemoServerTest, IsTrustedOnlyThroughItsCertificate)
