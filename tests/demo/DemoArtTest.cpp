@@ -54,8 +54,8 @@ protected:
         return *renderer.getCharacter();
     }
 
-    /// The figure at its own size, standing on the bottom of the picture; kept for a look when screenshots are asked
-    /// for.
+    /// The figure at twice its size, standing on the bottom of the picture. It is kept among the screenshots when they
+    /// are asked for.
     static QImage picture(const FlashCharacter& figure, const QString& name)
     {
         constexpr double SCALE = 2;
