@@ -91,6 +91,15 @@ Value saveCharacters(Call& call)
     return {{"chars", saved}};
 }
 
+Value deleteCharacter(Call& call)
+{
+    const QString id = call.request["id"].toString();
+    if (!call.work["characters"][id].isObject())
+        return failure("That is not yours to delete.");
+    call.work.edit("characters").remove(id);
+    return Value::object();
+}
+
 Value saveAssetName(Call& call)
 {
     const QString type = call.request["t"].toString();

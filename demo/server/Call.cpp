@@ -34,6 +34,7 @@ constexpr struct Method {
     {"saveComic", saveComic},
     {"disableTemplate", disableTemplate},
     {"saveCharacters", saveCharacters},
+    {"deleteCharacter", deleteCharacter},
     {"saveAssetName", saveAssetName},
     {"loadPropsDyn", loadPropsDyn},
     {"saveUpload", saveUpload},

@@ -66,6 +66,7 @@ Value disableTemplate(Call& call);
 Value saveScene(Call& call);
 Value saveSnapshot(Call& call);
 Value saveCharacters(Call& call);
+Value deleteCharacter(Call& call);
 Value saveAssetName(Call& call);
 Value loadPropsDyn(Call& call);
 Value saveUpload(Call& call);

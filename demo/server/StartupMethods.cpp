@@ -1,11 +1,15 @@
 #include "server/Call.h"
 
+#include <QImage>
+
 namespace korvel::demo {
 
 namespace {
 
 constexpr int BATCH_PLATFORM = 1;
 constexpr int BATCH_COMIC_ONLY = 3;
+/// Drawn at twice the size that it is shown in.
+constexpr auto HOW_TO_PICTURE = "how-to.png";
 
 Value platformData(const Call& call)
 {
@@ -29,7 +33,14 @@ Value comicCatalogues(const Call& call)
 
 Value initTabletApp(Call& call)
 {
-    return call.store.content("init.json");
+    Value reply = call.store.content("init.json");
+    const QImage picture = QImage::fromData(call.store.file(HOW_TO_PICTURE).value_or(QByteArray()));
+    if (!picture.isNull()) {
+        reply.set("how_to_image", {{"url", call.site.baseURL + "files/" + HOW_TO_PICTURE},
+                                   {"w", picture.width() / 2},
+                                   {"h", picture.height() / 2}});
+    }
+    return reply;
 }
 
 Value login(Call& call)

@@ -18,7 +18,9 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOptions({
         {"port", "The port to listen on; 0 takes any free one.", "N", "0"},
-        {"data-dir", "Where saved work and the certificate are kept.", "DIR", here + "/demo-data/server"},
+        // The same folder as ./run's, so that both find the same saved work.
+        {"data-dir", "Where saved work and the certificate are kept.", "DIR",
+         QDir::cleanPath(here + "/../demo-data/server")},
         {"user", "The screen name that may log in.", "NAME", usual.username},
         {"password", "That user's password.", "PASSWORD", usual.password},
     });

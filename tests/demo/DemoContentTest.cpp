@@ -1,3 +1,4 @@
+#include "assets/PhotoSource.h"
 #include "assets/characters/Char.h"
 #include "assets/characters/Pose.h"
 #include "assets/flash/FlashCharacter.h"
@@ -101,6 +102,7 @@ TEST_F(DemoContent, EveryCatalogueHasItemsWithThumbnails)
         expectThumbnails("characters", FlashCharacter::getList(pool).array,
                          [&](int id) { return imageAt(FlashCharacter::getURL(id)); });
     }
+    EXPECT_TRUE(PhotoSource::uploadingAllowed());
     expectThumbnails("photo sets", PhotoSet::getList(), [&](int id) { return imageAt(PhotoSet::getURL(id)); });
     for (const auto& photos : {PropPhoto::getList(POOL_MINE), PhotoSet::getPhotos(PhotoSet::getList().at(0))}) {
         for (const bool isFull : {false, true})

@@ -6,6 +6,7 @@
 #include "support/Wait.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,36 @@ TEST_F(DemoServerTest, SavedWorkIsThereAtTheNextStart)
     ASSERT_TRUE(next.start());
     EXPECT_EQ(next.store().work(), server.store().work());
     EXPECT_EQ(next.link(demo::SAMPLE_COMIC), server.link(demo::SAMPLE_COMIC));
+}
+
+TEST_F(DemoServerTest, DeletesOnlyCharactersOfTheUsersOwn)
+{
+    const auto ownCharacters = [&] {
+        std::vector<int> ids;
+        const Value platform = call("loadData", {{"batch", 1}});
+        for (const Value& genome : platform["userCharacters"].items())
+            ids.push_back(genome["id"].toInt());
+        return ids;
+    };
+    const std::vector<int> before = ownCharacters();
+    ASSERT_FALSE(before.empty());
+    const int preset = call("loadData", {{"batch", 1}})["presetCharacters"][0]["id"].toInt();
+    const Value identity{{"key", demo::SAMPLE_COMIC}, {"f", 1}};
+
+    EXPECT_TRUE(call("deleteCharacter", Value(identity).set("id", preset)).has("error"));
+    EXPECT_EQ(ownCharacters(), before);
+    EXPECT_TRUE(call("deleteCharacter", Value(identity).set("id", before[0])).has("responseComplete"));
+    EXPECT_THAT(ownCharacters(), testing::ElementsAreArray(before.begin() + 1, before.end()));
+}
+
+TEST_F(DemoServerTest, OffersTheIntroScreenASharpPicture)
+{
+    const Value picture = call("initTabletApp", {})["how_to_image"];
+    const QString url = picture["url"].toString();
+    ASSERT_TRUE(url.startsWith(server.site().baseURL)) << url.toStdString();
+    const QImage image = QImage::fromData(get(url.mid(server.site().baseURL.size())).body);
+    EXPECT_GT(picture["w"].toInt(), 0);
+    EXPECT_EQ(image.size(), QSize(picture["w"].toInt(), picture["h"].toInt()) * 2);
 }
 
 TEST_F(DemoServerTest, IsTrustedOnlyThroughItsCertificate)

@@ -157,6 +157,11 @@ void Staging::writeSettings() const
     }
 }
 
+void Staging::writeHowTo() const
+{
+    _project.content.writeJson("how-to.json", panelRecord(_project.sources.readJson("how-to.json")));
+}
+
 void Staging::writeComics() const
 {
     for (const QString& fileName : _project.sources.find("comics", "*.json")) {

@@ -13,6 +13,8 @@ public:
     /// Writes the scenes of each setting, one for each number of characters.
     void writeSettings() const;
     void writeComics() const;
+    /// The panel that the intro screen shows.
+    void writeHowTo() const;
 
 private:
     Value setRecord(const Value& source) const;

@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     const Staging staging(project, cast);
     staging.writeSettings();
     staging.writeComics();
+    staging.writeHowTo();
     for (const QString& language : project.sources.find("text", "*.json"))
         project.content.writeJson(language, project.sources.readJson(language));
 

@@ -11,6 +11,9 @@ namespace {
 /// The app takes a panel whose picture is not of the panel's own size for one that needs saving.
 constexpr double PANEL_DENSITY = 1;
 constexpr double OBJECT_MARGIN = 1.06;
+/// The server offers it to the intro screen under this name, at half its size, so that it is sharp on dense screens.
+constexpr auto HOW_TO_PICTURE = "files/how-to.png";
+constexpr double HOW_TO_DENSITY = 2;
 
 /// A panel of the tile's size that shows a set: all of an object, or as much of a background as fills it.
 Value panelOf(const Value& set)
@@ -39,6 +42,11 @@ void drawComics(Studio& studio, const Folder& content)
                                studio.drawPanel(scene["record"], PANEL_DENSITY));
         }
     }
+}
+
+void drawHowTo(Studio& studio, const Folder& content)
+{
+    content.writeImage(HOW_TO_PICTURE, studio.drawPanel(content.readJson("how-to.json"), HOW_TO_DENSITY));
 }
 
 void drawSetThumbnails(Studio& studio, const Folder& files)

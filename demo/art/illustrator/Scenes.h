@@ -6,5 +6,6 @@ namespace korvel::art {
 
 void drawComics(Studio& studio, const Folder& content);
 void drawSetThumbnails(Studio& studio, const Folder& files);
+void drawHowTo(Studio& studio, const Folder& content);
 
 } // namespace korvel::art

@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
 
     Studio studio(content);
     drawComics(studio, content);
+    drawHowTo(studio, content);
     drawSetThumbnails(studio, files);
     drawCharacterThumbnails(files);
     drawSkinThumbnails(studio, files);
