@@ -4,6 +4,7 @@
 #include "assets/AssetPool.h"
 #include "core/Globals.h"
 #include "graphics/Palette.h"
+#include "runtime/data/Json.h"
 #include "utils/Utils.h"
 
 namespace korvel {
@@ -37,6 +38,33 @@ protected:
         return colors;
     }
 };
+
+TEST_F(PropSets, EntryIsWrittenBackAsItWasRead)
+{
+    know({record(1, {entry(FIGURE, {{"x", 30}})})});
+    const Value saved{{"id", 1},
+                      {"x", 40},
+                      {"y", 25.5},
+                      {"z", 0},
+                      {"r", 15},
+                      {"sz", 0.8},
+                      {"sx", 1},
+                      {"sy", -1},
+                      {"c", YELLOW},
+                      {"c2", 0},
+                      {"c3", 0},
+                      {"c4", 0},
+                      {"c5", 0},
+                      {"sh", 0},
+                      {"a", 100},
+                      {"s", PropBase::TYPE_PROPSET},
+                      {"ex", Utils::encode({{"bv", 3}, {"ba", 20}, {"gv", 0}})}};
+    const auto set = drawSet(saved);
+    EXPECT_EQ(Json::encode(set->getSaveData()).toStdString(), Json::encode(saved).toStdString());
+    EXPECT_FALSE(set->isDirty());
+    EXPECT_EQ(set->props().at(0)->getBlurAmount(), 3);
+    EXPECT_GT(render().pixelColor(set->localToGlobal(QPointF(HEAD) + QPointF(30, 0)).toPoint()).alpha(), 0);
+}
 
 TEST_F(PropSets, ChildrenAreStackedByZAndGetTheirOwnColoursBack)
 {
