@@ -227,5 +227,24 @@ TEST_F(PropSets, GroupedPropsAreSavedAndComeBackLookingTheSame)
     EXPECT_EQ(server.calls("saveAssetName").at(0)["t"], "PropSet");
 }
 
+TEST_F(PropSets, ASavedSetIsUpdatedInItsPlace)
+{
+    PropSet::setData({{"userPropSets", Value::list({record(40, {entry(FIGURE)}, {{"u", "maker"}, {"v", 3}}),
+                                                    record(41, {entry(TOOL)})})}});
+    const auto set = drawSet(setEntry(40));
+    set->addProps({draw(entry(GLASS, {{"x", 50}}))});
+    set->setUIName("Two of them");
+    PropSet::update(*set);
+
+    const PropSetRecord* record = PropSet::getData(40);
+    EXPECT_EQ(std::tuple(record->props.size(), record->name, record->owner, record->version),
+              std::tuple(2u, "Two of them", "maker", 3));
+    EXPECT_THAT(PropSet::getList(Globals::POOL_MINE, PropSet::OBJECT), ElementsAre(40, 41));
+
+    const auto unsaved = std::make_shared<PropSet>();
+    PropSet::update(*unsaved);
+    EXPECT_FALSE(PropSet::getData(0));
+}
+
 } // namespace
 } // namespace korvel
