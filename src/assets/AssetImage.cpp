@@ -3,6 +3,7 @@
 #include "assets/Asset.h"
 #include "assets/AssetHost.h"
 #include "core/Shell.h"
+#include "graphics/BitmapManager.h"
 #include "graphics/FX.h"
 #include "graphics/TextureManager.h"
 #include "runtime/display/Image.h"
@@ -52,50 +53,64 @@ QRectF scaleToFit(VectorClip& clip, double scale, double pad, double room)
     return longest > room ? measure(clip, scale * room / longest, pad) : area;
 }
 
-/// The texture adopts these pixels, so drawing on a scratch bitmap would only add a copy.
-QImage blankPixels(QSizeF size, double room)
+/// The pixels of a drawing of that size, with its margins, within a texture of the largest size.
+QSize pixelSize(QSizeF size, double room)
 {
     const auto side = [&](double length) { return toInt32(std::clamp(std::ceil(length), 0.0, room)) + 2 * MARGIN; };
-    QImage pixels(side(size.width()), side(size.height()), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    return pixels;
+    return {side(size.width()), side(size.height())};
 }
 
 /// The scale must be the clip's own and not the drawing's, since some lines keep their width when a clip is scaled.
-void drawInParent(const ClipPtr& clip, QImage& pixels, QPointF origin)
+void drawInParent(const ClipPtr& clip, QImage& pixels, const QRect& used, QPointF origin)
 {
     const ClipPtr standIn = clip->parent() ? nullptr : std::make_shared<VectorClip>();
     if (standIn)
         standIn->addChild(clip);
     clip->setVisible(true);
-    Rasteriser::draw(*clip->parent(), pixels, QTransform::fromTranslate(origin.x(), origin.y()));
+    Rasteriser::draw(*clip->parent(), pixels, QTransform::fromTranslate(origin.x(), origin.y()), used);
     clip->setVisible(false);
 }
 
-QRect drawnPart(const QImage& pixels)
+QRect drawnPart(const QImage& pixels, const QRect& used)
 {
     QRect drawn;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const std::span row(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width());
+    for (int y = used.top(); y <= used.bottom(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + used.left(), used.width());
         const auto isDrawn = [](QRgb pixel) { return pixel != 0; };
         const auto left = static_cast<int>(std::ranges::find_if(row, isDrawn) - row.begin());
-        if (left < pixels.width()) {
+        if (left < used.width()) {
             const auto right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), isDrawn));
-            drawn |= QRect(left, y, right - left, 1);
+            drawn |= QRect(used.left() + left, y, right - left, 1);
         }
     }
     return drawn;
 }
 
-/// Cuts the pixels down to those that are drawn, and the area that they stand for with them.
-void crop(QImage& pixels, QRectF& area, double scale)
+/// The part of the pixels that is drawn on, with its margin, and the area that it stands for. Null when the drawing
+/// already begins at the margin.
+QRect croppedPart(const QImage& pixels, const QRect& used, QRectF& area, double scale)
 {
-    const QRect drawn = drawnPart(pixels);
+    const QRect drawn = drawnPart(pixels, used);
     if (drawn.x() <= MARGIN && drawn.y() <= MARGIN)
-        return;
+        return {};
     const QRect kept = drawn.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
-    pixels = pixels.copy(kept);
     area = {area.topLeft() + QPointF(kept.topLeft()) / scale, QSizeF(drawn.size()) / scale};
+    return kept;
+}
+
+/// A copy of a part of the pixels, transparent where it reaches beyond those in use.
+QImage copyWithin(const QImage& pixels, const QRect& used, const QRect& part)
+{
+    QImage copy = pixels.copy(part);
+    const QRect beyond = used.translated(-part.topLeft());
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x) {
+            if (!beyond.contains(x, y))
+                row[x] = 0;
+        }
+    }
+    return copy;
 }
 
 } // namespace
@@ -125,14 +140,19 @@ void AssetImage::redraw(const Artwork& artwork, double scale)
     const QRectF drawn = scaleToFit(clip, cappedScale(scale, area.size()), pad, room);
     if (artwork.beforeDrawing)
         artwork.beforeDrawing(drawn);
-    QImage pixels = blankPixels(drawn.size(), room);
-    drawInParent(artwork.clip, pixels, QPointF(MARGIN, MARGIN) - drawn.topLeft());
-    if (artwork.cropped)
-        crop(pixels, area, clip.scaleX());
+    // Every drawing shares the one scratch bitmap, of which it clears only what it draws on. The texture copies that
+    // part, so that the next drawing may begin at once.
+    const QRect used({0, 0}, pixelSize(drawn.size(), room));
+    QImage& scratch = BitmapManager::getBMD(0, 0, 0, {}, used.size());
+    drawInParent(artwork.clip, scratch, used, QPointF(MARGIN, MARGIN) - drawn.topLeft());
+    const QRect kept = artwork.cropped ? croppedPart(scratch, used, area, clip.scaleX()) : QRect();
+    const QImage cropped = kept.isNull() ? QImage() : copyWithin(scratch, used, kept);
+    const QImage& pixels = kept.isNull() ? scratch : cropped;
 
     const auto format = filters > 0 || artwork.fullColor ? Texture::Format::FullColor : Texture::Format::Packed16;
-    show(TextureManager::getInstance().fromBitmapData(_asset.getUniqueName(), pixels, {}, TextureManager::FLAG_VOLATILE,
-                                                      format),
+    show(TextureManager::getInstance().fromBitmapData(_asset.getUniqueName(), pixels,
+                                                      kept.isNull() ? used.size() : kept.size(),
+                                                      TextureManager::FLAG_VOLATILE, format),
          area, artwork.solid);
     _dirty = false;
 }

@@ -245,8 +245,10 @@ std::vector<int> Palette::getGradients()
 
 QImage& Palette::generateGradient(const Color& color, int kind, double width, double height, double rotation)
 {
-    QImage& bitmap = BitmapManager::getBMD();
-    const QRectF area(0, 0, qBound(0.0, width, 1.0 * bitmap.width()), qBound(0.0, height, 1.0 * bitmap.height()));
+    const int largest = shell().getMaxSize();
+    const QRectF area(0, 0, qBound(0.0, width, 1.0 * largest), qBound(0.0, height, 1.0 * largest));
+    // The caller uploads only the panel's part, so only that part is cleared.
+    QImage& bitmap = BitmapManager::getBMD(0, 0, 0, {}, area.toAlignedRect().size());
     QPainter(&bitmap).fillRect(area.toAlignedRect(), backgroundBrush(rgb2hex(color), kind, area, rotation));
     return bitmap;
 }

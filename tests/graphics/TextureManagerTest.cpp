@@ -40,5 +40,23 @@ TEST(ScratchBitmaps, AreSharedBySizeAndKey)
     EXPECT_EQ(whole.pixel(10, 0), 0u);
 }
 
+TEST(ScratchBitmaps, ClearOnlyThePartThatIsUsed)
+{
+    FakeShell fakeShell;
+    fakeShell.maxSize = 64;
+    QImage& bitmap = BitmapManager::getBMD();
+    EXPECT_EQ(bitmap.pixel(63, 63), 0u) << "a new bitmap is clear throughout";
+    bitmap.fill(Qt::red);
+
+    BitmapManager::getBMD(0, 0, qRgba(0, 0, 255, 255), {}, {10, 20});
+    EXPECT_EQ(bitmap.pixel(9, 19), qRgb(0, 0, 255));
+    EXPECT_EQ(bitmap.pixel(10, 19), qRgb(255, 0, 0));
+    EXPECT_EQ(bitmap.pixel(9, 20), qRgb(255, 0, 0));
+
+    BitmapManager::getBMD(0, 0, 0, {}, {100, 1});
+    EXPECT_EQ(bitmap.pixel(63, 0), 0u) << "a larger part is cut to the bitmap";
+    EXPECT_EQ(bitmap.pixel(0, 1), qRgb(0, 0, 255));
+}
+
 } // namespace
 } // namespace korvel

@@ -106,6 +106,11 @@ void PropSet::add(PropSet& target, int version)
     catalog.find(target.id())->version = version;
 }
 
+void PropSet::update(PropSet& target)
+{
+    catalog.update(PropSetRecord::read(target.getSetData()));
+}
+
 bool PropSet::has(int pool, int kind)
 {
     return catalog.has({pool, kind});

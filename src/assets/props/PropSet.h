@@ -33,6 +33,8 @@ public:
     static QString getURL(int id);
     /// Files a set that has just been saved as the first of the user's own, with the version of its thumbnail.
     static void add(PropSet& target, int version);
+    /// Replaces the record of a set that was saved before by what the set now holds. Pool and owner stay.
+    static void update(PropSet& target);
 
     static bool has(int pool, int kind);
     /// Ids for a picker. Sets of template settings are listed one for each setting, or all of the setting given.

@@ -87,6 +87,14 @@ void PropSetCatalog::addOwn(const PropSetRecord& record)
     _sets[record.id] = {record, Globals::POOL_MINE};
 }
 
+void PropSetCatalog::update(PropSetRecord record)
+{
+    if (PropSetRecord* known = find(record.id)) {
+        record.version = known->version;
+        replace(*known, std::move(record));
+    }
+}
+
 std::vector<int>& PropSetCatalog::shelfFor(const PropSetRecord& record, int pool)
 {
     return _shelves[{pool, record.bkgdColor > 0 ? PropSet::BACKGROUND : PropSet::OBJECT}];

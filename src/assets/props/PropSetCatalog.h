@@ -23,6 +23,8 @@ public:
     void merge(const Value& data);
     /// Files a set of the user's in front of the others, unless its full record is known.
     void addOwn(const PropSetRecord& record);
+    /// Replaces the record of that id, if there is one.
+    void update(PropSetRecord record);
 
     /// Null for an unknown id.
     PropSetRecord* find(int id);

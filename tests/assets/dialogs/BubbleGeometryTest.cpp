@@ -6,6 +6,8 @@
 #include <QLineF>
 #include <QPolygonF>
 
+#include <cmath>
+
 using namespace korvel;
 
 namespace {
@@ -92,6 +94,25 @@ TEST(BubbleTail, ReachesPartOfTheWayWithinLimitsUnlessTheUserPlacedIt)
     }
     EXPECT_FALSE(tailTo({{60, 30}}));
     EXPECT_FALSE(tailTo({BOX.center()}));
+}
+
+TEST(BubbleOutline, ABoxOfNoSizeAndLettersOfNoSizeGiveAClosedOutline)
+{
+    const QRectF nothing(10, 10, 0, 0);
+    for (int shape = 0; shape < NUM_SHAPES; ++shape) {
+        const BubbleOutline outline = bubbleOutline(shape, nothing, 0);
+        ASSERT_GE(outline.size(), 5u) << shape;
+        EXPECT_EQ(outline.front().point, outline.back().point) << shape;
+        for (const auto& [point, control] : outline) {
+            EXPECT_TRUE(std::isfinite(point.x()) && std::isfinite(point.y())) << shape;
+            EXPECT_TRUE(!control || (std::isfinite(control->x()) && std::isfinite(control->y()))) << shape;
+        }
+        // An outline that has shrunk to a point is not crossed, and has no tail.
+        if (const auto tail = BubbleTail::find(outline, nothing, SPIKE_THOUGHT, {{10, 80}})) {
+            for (const auto& [center, radius] : tail->circles(0))
+                EXPECT_TRUE(std::isfinite(center.y()) && radius > 0) << shape;
+        }
+    }
 }
 
 TEST(BubbleTail, AWedgeJoinsTheWholeOutlineInEveryDirection)

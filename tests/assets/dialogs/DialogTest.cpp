@@ -5,9 +5,12 @@
 #include "assets/flash/FlashDialog.h"
 #include "comics/Comic.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Stage.h"
 #include "support/FakeAssetHost.h"
 #include "support/FakeShell.h"
 #include "support/TestData.h"
+#include "support/TestWindow.h"
 #include "support/VectorArt.h"
 #include "user/User.h"
 #include "utils/Utils.h"
@@ -370,4 +373,90 @@ TEST_F(DialogTest, AbsurdEntriesAreDrawnAndSavedWithoutHarm)
     }
     const Value saved = add(storedEntry().set("st", Utils::encode(hugeKey)))->getSaveData();
     EXPECT_EQ(Utils::decode(saved["st"].toString()), hugeKey);
+}
+
+TEST_F(DialogTest, EveryShapeIsDrawnWithEveryTail)
+{
+    constexpr QSize CELL(200, 140);
+    // The line is black and the text blue.
+    const auto isFill = [](QRgb pixel) { return pixel == 0xFFFFFFFF; };
+    const auto isLine = [](QRgb pixel) {
+        return qAlpha(pixel) > 200 && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 90;
+    };
+    const QSize sheetSize(CELL.width() * NUM_SPIKES, CELL.height() * NUM_SHAPES);
+    TestWindow window(sheetSize);
+    stage().addNew<Quad>(sheetSize.width(), sheetSize.height(), QColor(0xC8D4DC));
+    stage().addChild(host.view);
+
+    struct Drawn {
+        std::shared_ptr<Dialog> dialog;
+        int shape, spike;
+        QRect cell;
+    };
+    std::vector<Drawn> sheet;
+    for (int shape = 0; shape < NUM_SHAPES; ++shape) {
+        for (int spike = 0; spike < NUM_SPIKES; ++spike) {
+            const QRect cell(QPoint(spike * CELL.width(), shape * CELL.height()), CELL);
+            const auto target = host.scene->addNew<Speaker>();
+            target->setPosition(cell.center().x() + (shape % 2 == 0 ? -60 : 60), cell.bottom() - 14);
+            target->addNew<Quad>(6, 6, QColor(0xB03030))->setPosition(-3, -3);
+            const Value entry{{"t", QString("Shape %1 tail %2").arg(shape).arg(spike)},
+                              {"x", cell.center().x()},
+                              {"y", cell.top() + 36},
+                              {"r", 0},
+                              {"sm", shape},
+                              {"s", spike},
+                              {"p", 8},
+                              {"k", 151},
+                              {"st", Utils::encode({{"0", {{"c", BLUE}}}})},
+                              {"ex", Utils::encode({{"b", 2}, {"bc", 156}})}};
+            sheet.push_back({add(entry, target), shape, spike, cell});
+        }
+    }
+    screenshot("bubbles");
+
+    QImage drawn = transparentImage(sheetSize);
+    QPainter painter(&drawn);
+    host.bubbles->paint(painter);
+    painter.end();
+    const auto count = [&](const QRect& cell, auto isColor) {
+        int found = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                found += isColor(drawn.pixel(x, y));
+        }
+        return found;
+    };
+    const auto inkNear = [&](QPointF point) {
+        const QRect around = QRect(point.toPoint() - QPoint(3, 3), QSize(7, 7)).intersected(drawn.rect());
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [dialog, shape, spike, cell] : sheet) {
+        const bool cloudWithWedge =
+            (shape == SHAPE_CLOUD || shape == SHAPE_CLOUD_R) && spike != SPIKE_THOUGHT && spike != SPIKE_LINE;
+        const int expectedShape = cloudWithWedge ? int{SHAPE_ROUNDED} : shape;
+        const std::string name = dialog->getText().toStdString();
+        EXPECT_EQ(std::pair(dialog->getShapeMode(), dialog->getSpikeMode()), std::pair(expectedShape, spike)) << name;
+        EXPECT_TRUE(cell.contains(dialog->boundsIn(*host.view).toAlignedRect())) << name << " overlaps its neighbours";
+
+        const bool outlined = expectedShape != SHAPE_NONE;
+        const bool circles = spike == SPIKE_THOUGHT;
+        EXPECT_EQ(count(cell, isFill) > 0, outlined || circles) << name;
+        EXPECT_EQ(count(cell, isLine) > 0, outlined || circles) << name;
+        if (outlined) {
+            EXPECT_GT(count(cell, isFill), 600) << name;
+        }
+
+        const SpikePosition spikePosition = dialog->getSpikePosition().value();
+        ASSERT_TRUE(spikePosition.base) << name;
+        const QPointF tip = dialog->localToGlobal(spikePosition.tip);
+        EXPECT_GT(tip.y(), dialog->localToGlobal(*spikePosition.base).y() + 10) << name;
+        EXPECT_EQ(inkNear(tip), outlined || circles) << name;
+    }
 }

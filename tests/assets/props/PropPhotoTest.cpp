@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "runtime/data/ImageCodec.h"
 #include "runtime/data/Json.h"
+#include "utils/Utils.h"
 
 namespace korvel {
 namespace {
@@ -44,6 +45,31 @@ TEST_F(Photos, HiddenAndMergedPhotosAreKnownButNotListed)
     EXPECT_TRUE(PhotoSet::exists());
     PhotoSet::init({{"phs", Value::list()}});
     EXPECT_FALSE(PhotoSet::exists());
+}
+
+TEST_F(Photos, EntryIsWrittenBackAsItWasRead)
+{
+    const Value saved{{"id", 942},
+                      {"x", 200},
+                      {"y", 150},
+                      {"z", 0},
+                      {"r", -30},
+                      {"sz", 0.5},
+                      {"sx", -1},
+                      {"sy", 1},
+                      {"c", 0},
+                      {"c2", 0},
+                      {"c3", 0},
+                      {"c4", 0},
+                      {"c5", 0},
+                      {"sh", 0},
+                      {"a", 100},
+                      {"s", PropBase::TYPE_PHOTO},
+                      {"ex", Utils::encode({{"bv", 0}, {"ba", 0}, {"gv", 0}})}};
+    const auto prop = draw(saved);
+    EXPECT_EQ(Json::encode(prop->getSaveData()).toStdString(), Json::encode(saved).toStdString());
+    EXPECT_FALSE(prop->isDirty());
+    EXPECT_EQ(pixel({200, 150}), Qt::red);
 }
 
 TEST_F(Photos, NewPhotoIsFittedAboutItsCentreAndDirtyUntilItArrives)

@@ -4,6 +4,7 @@
 #include "assets/AssetPool.h"
 #include "core/Globals.h"
 #include "graphics/Palette.h"
+#include "runtime/data/Json.h"
 #include "utils/Utils.h"
 
 namespace korvel {
@@ -37,6 +38,33 @@ protected:
         return colors;
     }
 };
+
+TEST_F(PropSets, EntryIsWrittenBackAsItWasRead)
+{
+    know({record(1, {entry(FIGURE, {{"x", 30}})})});
+    const Value saved{{"id", 1},
+                      {"x", 40},
+                      {"y", 25.5},
+                      {"z", 0},
+                      {"r", 15},
+                      {"sz", 0.8},
+                      {"sx", 1},
+                      {"sy", -1},
+                      {"c", YELLOW},
+                      {"c2", 0},
+                      {"c3", 0},
+                      {"c4", 0},
+                      {"c5", 0},
+                      {"sh", 0},
+                      {"a", 100},
+                      {"s", PropBase::TYPE_PROPSET},
+                      {"ex", Utils::encode({{"bv", 3}, {"ba", 20}, {"gv", 0}})}};
+    const auto set = drawSet(saved);
+    EXPECT_EQ(Json::encode(set->getSaveData()).toStdString(), Json::encode(saved).toStdString());
+    EXPECT_FALSE(set->isDirty());
+    EXPECT_EQ(set->props().at(0)->getBlurAmount(), 3);
+    EXPECT_GT(render().pixelColor(set->localToGlobal(QPointF(HEAD) + QPointF(30, 0)).toPoint()).alpha(), 0);
+}
 
 TEST_F(PropSets, ChildrenAreStackedByZAndGetTheirOwnColoursBack)
 {
@@ -197,6 +225,25 @@ TEST_F(PropSets, GroupedPropsAreSavedAndComeBackLookingTheSame)
     waitForNetwork();
     EXPECT_EQ(reloaded->getUIName(), "Garden");
     EXPECT_EQ(server.calls("saveAssetName").at(0)["t"], "PropSet");
+}
+
+TEST_F(PropSets, ASavedSetIsUpdatedInItsPlace)
+{
+    PropSet::setData({{"userPropSets", Value::list({record(40, {entry(FIGURE)}, {{"u", "maker"}, {"v", 3}}),
+                                                    record(41, {entry(TOOL)})})}});
+    const auto set = drawSet(setEntry(40));
+    set->addProps({draw(entry(GLASS, {{"x", 50}}))});
+    set->setUIName("Two of them");
+    PropSet::update(*set);
+
+    const PropSetRecord* record = PropSet::getData(40);
+    EXPECT_EQ(std::tuple(record->props.size(), record->name, record->owner, record->version),
+              std::tuple(2u, "Two of them", "maker", 3));
+    EXPECT_THAT(PropSet::getList(Globals::POOL_MINE, PropSet::OBJECT), ElementsAre(40, 41));
+
+    const auto unsaved = std::make_shared<PropSet>();
+    PropSet::update(*unsaved);
+    EXPECT_FALSE(PropSet::getData(0));
 }
 
 } // namespace
