@@ -195,8 +195,37 @@ TEST_F(MenuTest, TheEyePadAimsTheEyesAndStopsListeningWhenTheMenuIsReset)
 
     record();
     Menu::reset();
+    EXPECT_FALSE(menu().usingUIElement("mover-1") || menu().usingUIElement("mover-2"));
     Fingers::drag(start, start - QPointF(0, 50));
     EXPECT_TRUE(commands.empty());
+
+    menu().setMode(MODE_EYES, {}, true);
+    const std::shared_ptr<EyeMover> pad = Find::one<EyeMover>();
+    ASSERT_TRUE(pad);
+    const EyeMover::Eyes aim = pad->getPos();
+    menu().unsetAll();
+    Fingers::drag(start, start - QPointF(0, 50));
+    EXPECT_EQ(pad->getPos(), aim);
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MenuTest, TheSameCharacterCanBePickedTwiceInARow)
+{
+    openPanel();
+    record();
+    std::vector<Pick> picks;
+    for (int time = 0; time < 2; ++time) {
+        tap("add-char");
+        if (time == 0)
+            picker().changed.connect(this, [&](const Pick& pick) { picks.push_back(pick); });
+        pickAt(1);
+    }
+    ASSERT_EQ(picks.size(), 2U);
+    EXPECT_EQ(std::ranges::count(commands, picks[0].value, &Command::value), 2);
+    EXPECT_EQ(picks[0].value, picks[1].value);
+    EXPECT_EQ(picks[1].index, 1);
+    EXPECT_EQ(picks[1].num, static_cast<int>(menu().picker().items().values.size()));
+    EXPECT_EQ(picks[1].pool, Picker::recent().pool);
 }
 
 TEST_F(MenuTest, ThePackOfAnAddedPropIsRememberedForAWhile)
