@@ -12,6 +12,10 @@
 #include "ui/Popup.h"
 #include "ui/UI.h"
 
+#include <QElapsedTimer>
+
+#include <iostream>
+
 using namespace korvel;
 using namespace korvel::Globals;
 
@@ -313,7 +317,7 @@ TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
             return;
         Value photo = reply["userPropPhotos"][0];
         for (int id = 1000; id < 11000; ++id)
-            reply.edit("userPropPhotos").append(photo.set("id", id));
+            reply.edit("userPropPhotos").append(photo.set("id", id).set("n", QString("photo %1").arg(id)));
     });
     openPanel();
     server().forgetRequests();
@@ -321,4 +325,24 @@ TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
     EXPECT_GE(picker().list()->count(), 10000);
     EXPECT_LT(Find::all<Tile>().size(), 40U);
     EXPECT_LT(server().requests().size(), 40U);
+
+    // The words find the 110 photos from 1000 to 1009 and from 10000 to 10099.
+    const auto openingTime = [&](const QString& words) {
+        QElapsedTimer timer;
+        timer.start();
+        menu().setMode(MODE_PHOTO, {.keywords = words}, true);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> all, some;
+    for (int round = 0; round < 7; ++round) {
+        all.push_back(openingTime({}));
+        some.push_back(openingTime("photo 100"));
+    }
+    ASSERT_EQ(picker().list()->count(), 110);
+    std::ranges::sort(all);
+    std::ranges::sort(some);
+    const double allMedian = all[all.size() / 2];
+    const double someMedian = some[some.size() / 2];
+    std::cout << "Opening 10000 photos takes " << allMedian << " ms, 110 photos " << someMedian << " ms\n";
+    EXPECT_LT(allMedian, 2 * someMedian + 5);
 }
