@@ -6,6 +6,7 @@
 #include "editor/menu/ButtonCatalogue.h"
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/MenuFixture.h"
+#include "runtime/controls/Button.h"
 #include "runtime/controls/Styles.h"
 #include "runtime/controls/Tile.h"
 #include "runtime/device/Clock.h"
@@ -23,11 +24,27 @@ namespace {
 
 class MenuTest : public MenuFixture {
 protected:
+    /// Longer than the pause within which a second tap counts as an accident.
+    static constexpr int ACCIDENTAL_TAP_MS = 500;
+
     void tapQuickly(const QString& button, int pause)
     {
         Fingers::press(Fingers::centerOf(*Find::button(button)));
         Fingers::release();
         Clock::advance(pause);
+    }
+
+    /// Presses a button, well after the last press, and checks the first command that the menu then sends.
+    void expectSends(const QString& button, CommandName command)
+    {
+        Clock::advance(ACCIDENTAL_TAP_MS);
+        const size_t before = commands.size();
+        press(button);
+        ASSERT_GT(commands.size(), before) << button.toStdString();
+        EXPECT_EQ(commands[before].type, command) << button.toStdString();
+        // Copying says so.
+        if (Popup::isVisible())
+            tap("okay");
     }
 
     int count(CommandName type) const { return static_cast<int>(std::ranges::count(commands, type, &Command::type)); }
@@ -64,6 +81,73 @@ TEST_F(MenuTest, RapidTapsAreDroppedExceptOnButtonsThatRepeat)
     tapQuickly("undo", 100);
     tapQuickly("undo", 100);
     EXPECT_EQ(count(Dispatcher::UNDO), 2);
+}
+
+TEST_F(MenuTest, TheButtonsOfAPropAndOfThePanelSendTheirCommands)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("zoom-in");
+    EXPECT_TRUE(Editor::getInstance().canZoomOut(true));
+    tap("zoom-out");
+    EXPECT_FALSE(Editor::getInstance().canZoomOut(true));
+    tap("home");
+    addProp("tree");
+
+    record();
+    const std::pair<const char*, CommandName> propButtons[] = {{"flip-h", Dispatcher::FLIP_H},
+                                                               {"flip-v", Dispatcher::FLIP_V},
+                                                               {"to-back", Dispatcher::SEND_TO_BACK},
+                                                               {"copy", Dispatcher::COPY},
+                                                               {"silhouette", Dispatcher::SILHOUETTE},
+                                                               {"unsilhouette", Dispatcher::UNSILHOUETTE},
+                                                               {"duplicate-blue", Dispatcher::DUPLICATE},
+                                                               {"lock", Dispatcher::LOCK}};
+    for (const auto& [button, command] : propButtons) {
+        select(Asset::TYPE_PROP, true);
+        expectSends(button, command);
+    }
+
+    selection().setActive(nullptr);
+    settle();
+    const std::pair<const char*, CommandName> panelButtons[] = {{"unlock", Dispatcher::UNLOCK},
+                                                                {"paste-main", Dispatcher::PASTE},
+                                                                {"group", Dispatcher::GROUP},
+                                                                {"clear", Dispatcher::CLEAR},
+                                                                {"close-white", Dispatcher::CLOSE}};
+    for (const auto& [button, command] : panelButtons)
+        expectSends(button, command);
+    EXPECT_NE(screen(), SCREEN_EDIT);
+}
+
+TEST_F(MenuTest, TheButtonsOfACharacterAndABubbleSendTheirCommands)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    record();
+    tap("expr");
+    expectSends("expr-body", Dispatcher::EXPR_BODY);
+    expectSends("random", Dispatcher::EXPR_BODY);
+    EXPECT_FALSE(commands.back().value.isNull());
+    expectSends("flip-h-green", Dispatcher::FLIP_H);
+    tap("looks");
+    pick("hair");
+    expectSends("random-orange", Dispatcher::PARTS_LOOKS);
+    tap("back-orange");
+    tap("looks-body");
+    expectSends("duplicate-orange", Dispatcher::DUPLICATE);
+    select(Asset::TYPE_CHAR);
+    tap("colors-purple");
+    pickAt(0);
+    ASSERT_EQ(mode(), MODE_PARTS_COLORS);
+    expectSends("random-purple", Dispatcher::PARTS_COLORS);
+
+    select(Asset::TYPE_DIALOG);
+    tap("edit");
+    EXPECT_TRUE(Popup::isVisible());
+    tap("cancel");
+    expectSends("copy", Dispatcher::COPY);
+    expectSends("paste", Dispatcher::PASTE);
 }
 
 TEST_F(MenuTest, UnfoldedButtonsStayThroughChangesButNotThroughModes)

@@ -1,5 +1,6 @@
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/MenuFixture.h"
+#include "runtime/controls/Button.h"
 #include "runtime/controls/Slider.h"
 #include "runtime/controls/Tile.h"
 
@@ -35,6 +36,7 @@ protected:
         pause();
         EXPECT_EQ(mode(), expectedMode);
         expectNoOverlaps();
+        expectButtonsInReach();
         expectNoBlankTiles();
         screenshot(QString("%1-%2").arg(GetParam().name, name));
     }
@@ -55,6 +57,19 @@ protected:
                 EXPECT_TRUE(other == element || !other->bounds().intersects(box))
                     << element->name().toStdString() << " overlaps " << other->name().toStdString();
             }
+        }
+    }
+
+    /// A finger on the middle of an enabled button touches that button and nothing in front of it.
+    static void expectButtonsInReach()
+    {
+        for (const auto& button : Find::all<Button>(menu())) {
+            if (!button->isEnabled())
+                continue;
+            const DisplayObject* hit = stage().hitTest(Fingers::centerOf(*button));
+            while (hit && hit != button.get())
+                hit = hit->parent();
+            EXPECT_TRUE(hit) << button->name().toStdString() << " is out of reach";
         }
     }
 
