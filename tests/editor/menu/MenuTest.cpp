@@ -56,6 +56,10 @@ protected:
 TEST_F(MenuTest, EveryButtonHasAnIconAndAStyle)
 {
     launch();
+    QSet<QString> names;
+    for (const ButtonKind& button : ButtonKind::all())
+        names.insert(button.name);
+    EXPECT_EQ(names.size(), 123);
     for (const ButtonKind& button : ButtonKind::all()) {
         EXPECT_TRUE(UI::findTexture(button.iconName())) << button.name;
         EXPECT_TRUE(Styles::has<ButtonStyle>(button.styleName())) << button.name;
