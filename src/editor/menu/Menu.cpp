@@ -185,6 +185,33 @@ void Menu::onUnload()
     _view->unload();
 }
 
+void Menu::unsetAll()
+{
+    _view->elements().destroyAll();
+}
+
+void Menu::useUIElement(const QString& name)
+{
+    if (DisplayObject* element = _view->elements().use(name))
+        _view->elements().show(*element);
+}
+
+void Menu::showUIElement(const QString& name, bool show)
+{
+    MenuElements& elements = _view->elements();
+    if (!elements.has(name))
+        return;
+    if (show)
+        elements.show(*elements.use(name));
+    else
+        elements.hide(name);
+}
+
+bool Menu::usingUIElement(const QString& name) const
+{
+    return _view->elements().isShown(name);
+}
+
 void Menu::resetShowMore()
 {
     _showMore = User::getInstance().getOpt(User::OPT_MORE);

@@ -28,6 +28,8 @@ public:
     /// Chooses between columns beside the panel and rows above and below it.
     void checkOrientation();
     bool isLandscape() const { return _isLandscape; }
+    /// The panel strip follows the menu: a column at the right side in landscape, a row along the bottom in portrait.
+    bool isLandscapeScroller() const { return _isLandscape; }
 
     int getMode() const { return _mode; }
     /// Lays the menu out anew when the mode is another one or `forceUpdate` is set.
@@ -39,6 +41,14 @@ public:
     void onBack();
     void onResize();
     void onUnload();
+    /// Destroys every element that the menu has made, so that the next panel makes them anew.
+    void unsetAll();
+
+    /// Makes the element of that name if need be, and shows it.
+    void useUIElement(const QString& name);
+    /// Shows or hides an element that has been made; does nothing for one that has not.
+    void showUIElement(const QString& name, bool show = true);
+    bool usingUIElement(const QString& name) const;
     /// Folds the less used buttons away again, unless the user wants to see them always.
     void resetShowMore();
     void toggleShowMore();

@@ -20,6 +20,12 @@ Value toValue(const EyeMover::Eyes& eyes)
     return list;
 }
 
+/// A slider is kept together with its label, under a name of their own.
+QString keyOf(const QString& name)
+{
+    return name.startsWith("slider-") && !name.endsWith("-group") ? name + "-group" : name;
+}
+
 } // namespace
 
 template <class Element, class Make>
@@ -88,9 +94,27 @@ EyeMover& MenuElements::eyePad(int size)
     });
 }
 
+DisplayObject* MenuElements::use(const QString& name)
+{
+    if (name == "picker")
+        return &picker();
+    if (name == "picker-props")
+        return &propPicker();
+    if (name == "slider-blue" || name == "slider-orange")
+        return &slider(name);
+    if (name == "mover-1" || name == "mover-2")
+        return &eyePad(name.back().digitValue());
+    return ButtonKind::find(name) ? &button(name) : nullptr;
+}
+
+bool MenuElements::has(const QString& name) const
+{
+    return _elements.contains(keyOf(name));
+}
+
 bool MenuElements::isShown(const QString& name) const
 {
-    const auto found = _elements.find(name);
+    const auto found = _elements.find(keyOf(name));
     return found != _elements.end() && found->second->parent();
 }
 
@@ -108,7 +132,7 @@ void MenuElements::hide(const QString& name)
 {
     if (!isShown(name))
         return;
-    DisplayObject& element = *_elements.at(name);
+    DisplayObject& element = *_elements.at(keyOf(name));
     if (auto* pad = dynamic_cast<EyeMover*>(&element))
         pad->onHide();
     element.removeFromParent();

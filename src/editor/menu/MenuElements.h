@@ -27,6 +27,12 @@ public:
     LabelledSlider& slider(const QString& name);
     EyeMover& eyePad(int size);
 
+    /// Any element by its name: a button's, "picker", "picker-props", "slider-blue", "slider-orange", "mover-1" or
+    /// "mover-2". Null for a name that is none of these.
+    DisplayObject* use(const QString& name);
+    /// Whether it has been made.
+    bool has(const QString& name) const;
+
     bool isShown(const QString& name) const;
     void show(DisplayObject& element);
     void hide(const QString& name);

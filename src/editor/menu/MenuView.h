@@ -20,6 +20,7 @@ public:
     /// Also lets go of the elements.
     void unload();
 
+    MenuElements& elements() { return _elements; }
     Picker& picker() { return _elements.picker(); }
     /// Null unless one is shown.
     EyeMover* eyePad();

@@ -50,6 +50,9 @@ constexpr Row ROWS[] = {
 
 void send(Menu& menu, const Row& row, const Pick& pick)
 {
+    // A tile without a value adds nothing, and must not take the menu away from the list either.
+    if (row.command == Dispatcher::ADD_PROPSET && pick.value.isNull())
+        return;
     if (row.adds)
         menu.setMode(MODE_MAIN);
     menu.changed.dispatch({.type = row.command,

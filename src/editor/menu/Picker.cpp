@@ -20,6 +20,7 @@ constexpr int MAX_COLOR_LINES = 4;
 constexpr int MAX_PROP_LINES = 6;
 constexpr double COLOR_GAP = 2;
 constexpr double FADE_SECONDS = 0.3;
+constexpr double NOTICE_INSET = 10;
 
 int propLines = MAX_LINES;
 
@@ -75,6 +76,7 @@ RecentChoices& Picker::recent()
 Picker::Picker() : _notice(std::make_shared<Label>(QString(), "korvel-bkgd-black"))
 {
     _notice->setName("no-results");
+    _notice->setPosition(NOTICE_INSET, NOTICE_INSET);
 }
 
 void Picker::load(int mode, const ModeParams& params, QSizeF room, bool isLandscape)
@@ -137,7 +139,7 @@ void Picker::updateNotice()
         removeChild(*_notice);
         return;
     }
-    _notice->setMaxWidth(_content.room.width());
+    _notice->setMaxWidth(_content.room.width() - 2 * NOTICE_INSET);
     _notice->setText(L::text("no-results-2", _params.keywords));
     addChild(_notice);
 }
@@ -171,7 +173,7 @@ void Picker::selectRandom()
 
 void Picker::onPicked(int index)
 {
-    Pick pick{_content.mode, _items.values[index]};
+    Pick pick{_content.mode, recent().pool, _items.values[index], index, static_cast<int>(_items.values.size())};
     recent().notePick(pick.mode, index, Clock::now());
     if (_content.listsSettings)
         pick.setting = Setting::extract(pick.value.toInt());

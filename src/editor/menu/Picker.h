@@ -11,7 +11,12 @@ namespace korvel {
 struct Pick {
     /// That of the picker, which for the list of packs is not the menu's.
     int mode = 0;
+    /// The pool that a list of sets or characters showed last.
+    int pool = 0;
     Value value;
+    /// Its place in the list, and the length of the list.
+    int index = 0;
+    int num = 0;
     /// Among the backgrounds, an item may stand for all those of one setting. This is its number.
     QString setting = {};
 };

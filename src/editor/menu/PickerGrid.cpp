@@ -35,14 +35,27 @@ struct Lines {
     }
 };
 
-PickerGrid toGrid(const PickerRoom& room, Lines lines, bool isVertical)
+/// How far a tile must shrink so that `count` of them stand side by side in `length`.
+double shrinkage(double length, int count, double tile, double gap)
+{
+    const double roomForOne = std::floor((length + gap) / count - gap);
+    return std::min(std::max(roomForOne, 1.0) / tile, 1.0);
+}
+
+/// `isWhole`: the grid shows all of its tiles at once, so that they must also fit along the scrolling direction.
+PickerGrid toGrid(const PickerRoom& room, Lines lines, bool isVertical, bool isWhole = false)
 {
     PickerGrid grid{room.isLandscape ? lines.count : lines.length, room.isLandscape ? lines.length : lines.count,
                     isVertical};
-    const double breadth = isVertical ? room.size.width() : room.size.height();
-    const double roomForOne = std::floor((breadth + room.gap) / grid.lines() - room.gap);
-    const double factor = std::max(roomForOne, 1.0) / (isVertical ? room.tile.width() : room.tile.height());
-    grid.tile = (room.tile * std::min(factor, 1.0)).toSize();
+    const QSizeF& size = room.size;
+    const QSizeF& tile = room.tile;
+    double factor = isVertical ? shrinkage(size.width(), grid.columns, tile.width(), room.gap)
+                               : shrinkage(size.height(), grid.rows, tile.height(), room.gap);
+    if (isWhole) {
+        factor = std::min(factor, isVertical ? shrinkage(size.height(), grid.rows, tile.height(), room.gap)
+                                             : shrinkage(size.width(), grid.columns, tile.width(), room.gap));
+    }
+    grid.tile = (tile * factor).toSize();
     return grid;
 }
 
@@ -60,9 +73,16 @@ PickerGrid PickerGrid::forColors(const PickerRoom& room, int count)
 
 PickerGrid PickerGrid::forShortlist(const PickerRoom& room, int numBaseColors)
 {
+    const auto grid = [&](Lines lines) {
+        return toGrid(room, {lines.count, std::max(lines.length, 1)}, !room.isLandscape, true);
+    };
+    const PickerGrid single = grid({2, numBaseColors});
+    const PickerGrid folded = grid({4, numBaseColors / 2});
+    // The lines are folded in two when they are too long for the room, unless that leaves even smaller tiles.
     const bool fitsOneLine = Lines::fitting(room).length >= numBaseColors;
-    const Lines lines = fitsOneLine ? Lines{2, numBaseColors} : Lines{4, numBaseColors / 2};
-    return toGrid(room, {lines.count, std::max(lines.length, 1)}, !room.isLandscape);
+    if (single.tile.width() != folded.tile.width())
+        return single.tile.width() > folded.tile.width() ? single : folded;
+    return fitsOneLine ? single : folded;
 }
 
 } // namespace korvel

@@ -20,7 +20,8 @@ struct PickerGrid {
     static PickerGrid forItems(const PickerRoom& room, int count);
     /// Colours, which stand in lines along the panel's side and scroll away from it.
     static PickerGrid forColors(const PickerRoom& room, int count);
-    /// The base colours, each line of which is followed by a line of tiles that lead to their shades.
+    /// The base colours, each line of which is followed by a line of tiles that lead to their shades. They all show at
+    /// once, on smaller tiles where the room is too small for them.
     static PickerGrid forShortlist(const PickerRoom& room, int numBaseColors);
 
     /// The tiles across the scrolling direction.

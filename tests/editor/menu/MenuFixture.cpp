@@ -24,9 +24,11 @@ void MenuFixture::record()
     menu().changed.connect(this, [this](const Command& command) { commands.push_back(command); });
 }
 
-void MenuFixture::select(const QString& typeName)
+void MenuFixture::select(const QString& typeName, bool newest)
 {
-    const auto assets = Editor::getInstance().layers().allAssets();
+    auto assets = Editor::getInstance().layers().allAssets();
+    if (newest)
+        std::ranges::reverse(assets);
     const auto found = std::ranges::find(assets, typeName, &Asset::getTypeName);
     ASSERT_NE(found, assets.end()) << typeName.toStdString();
     selection().setActive(*found);
@@ -84,7 +86,7 @@ void MenuFixture::addProp(const QString& name)
     search(name);
     pickAt(0, "picker-props");
     pause();
-    select(Asset::TYPE_PROP);
+    select(Asset::TYPE_PROP, true);
 }
 
 } // namespace korvel

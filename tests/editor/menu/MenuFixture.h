@@ -22,8 +22,8 @@ protected:
 
     /// Starts recording what the menu sends in `commands`.
     void record();
-    /// Selects the panel's first asset of a type.
-    void select(const QString& typeName);
+    /// Selects the panel's first asset of a type, or the one that was added last.
+    void select(const QString& typeName, bool newest = false);
     /// Taps a button, unfolding the less used ones first if need be.
     void press(const QString& button);
     /// Scrolls to an item and taps it.

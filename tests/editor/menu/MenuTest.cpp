@@ -6,11 +6,16 @@
 #include "editor/menu/ButtonCatalogue.h"
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/MenuFixture.h"
+#include "runtime/controls/Button.h"
 #include "runtime/controls/Styles.h"
 #include "runtime/controls/Tile.h"
 #include "runtime/device/Clock.h"
 #include "ui/Popup.h"
 #include "ui/UI.h"
+
+#include <QElapsedTimer>
+
+#include <iostream>
 
 using namespace korvel;
 using namespace korvel::Globals;
@@ -19,11 +24,27 @@ namespace {
 
 class MenuTest : public MenuFixture {
 protected:
+    /// Longer than the pause within which a second tap counts as an accident.
+    static constexpr int ACCIDENTAL_TAP_MS = 500;
+
     void tapQuickly(const QString& button, int pause)
     {
         Fingers::press(Fingers::centerOf(*Find::button(button)));
         Fingers::release();
         Clock::advance(pause);
+    }
+
+    /// Presses a button, well after the last press, and checks the first command that the menu then sends.
+    void expectSends(const QString& button, CommandName command)
+    {
+        Clock::advance(ACCIDENTAL_TAP_MS);
+        const size_t before = commands.size();
+        press(button);
+        ASSERT_GT(commands.size(), before) << button.toStdString();
+        EXPECT_EQ(commands[before].type, command) << button.toStdString();
+        // Copying says so.
+        if (Popup::isVisible())
+            tap("okay");
     }
 
     int count(CommandName type) const { return static_cast<int>(std::ranges::count(commands, type, &Command::type)); }
@@ -35,6 +56,10 @@ protected:
 TEST_F(MenuTest, EveryButtonHasAnIconAndAStyle)
 {
     launch();
+    QSet<QString> names;
+    for (const ButtonKind& button : ButtonKind::all())
+        names.insert(button.name);
+    EXPECT_EQ(names.size(), 123);
     for (const ButtonKind& button : ButtonKind::all()) {
         EXPECT_TRUE(UI::findTexture(button.iconName())) << button.name;
         EXPECT_TRUE(Styles::has<ButtonStyle>(button.styleName())) << button.name;
@@ -60,6 +85,73 @@ TEST_F(MenuTest, RapidTapsAreDroppedExceptOnButtonsThatRepeat)
     tapQuickly("undo", 100);
     tapQuickly("undo", 100);
     EXPECT_EQ(count(Dispatcher::UNDO), 2);
+}
+
+TEST_F(MenuTest, TheButtonsOfAPropAndOfThePanelSendTheirCommands)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("zoom-in");
+    EXPECT_TRUE(Editor::getInstance().canZoomOut(true));
+    tap("zoom-out");
+    EXPECT_FALSE(Editor::getInstance().canZoomOut(true));
+    tap("home");
+    addProp("tree");
+
+    record();
+    const std::pair<const char*, CommandName> propButtons[] = {{"flip-h", Dispatcher::FLIP_H},
+                                                               {"flip-v", Dispatcher::FLIP_V},
+                                                               {"to-back", Dispatcher::SEND_TO_BACK},
+                                                               {"copy", Dispatcher::COPY},
+                                                               {"silhouette", Dispatcher::SILHOUETTE},
+                                                               {"unsilhouette", Dispatcher::UNSILHOUETTE},
+                                                               {"duplicate-blue", Dispatcher::DUPLICATE},
+                                                               {"lock", Dispatcher::LOCK}};
+    for (const auto& [button, command] : propButtons) {
+        select(Asset::TYPE_PROP, true);
+        expectSends(button, command);
+    }
+
+    selection().setActive(nullptr);
+    settle();
+    const std::pair<const char*, CommandName> panelButtons[] = {{"unlock", Dispatcher::UNLOCK},
+                                                                {"paste-main", Dispatcher::PASTE},
+                                                                {"group", Dispatcher::GROUP},
+                                                                {"clear", Dispatcher::CLEAR},
+                                                                {"close-white", Dispatcher::CLOSE}};
+    for (const auto& [button, command] : panelButtons)
+        expectSends(button, command);
+    EXPECT_NE(screen(), SCREEN_EDIT);
+}
+
+TEST_F(MenuTest, TheButtonsOfACharacterAndABubbleSendTheirCommands)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    record();
+    tap("expr");
+    expectSends("expr-body", Dispatcher::EXPR_BODY);
+    expectSends("random", Dispatcher::EXPR_BODY);
+    EXPECT_FALSE(commands.back().value.isNull());
+    expectSends("flip-h-green", Dispatcher::FLIP_H);
+    tap("looks");
+    pick("hair");
+    expectSends("random-orange", Dispatcher::PARTS_LOOKS);
+    tap("back-orange");
+    tap("looks-body");
+    expectSends("duplicate-orange", Dispatcher::DUPLICATE);
+    select(Asset::TYPE_CHAR);
+    tap("colors-purple");
+    pickAt(0);
+    ASSERT_EQ(mode(), MODE_PARTS_COLORS);
+    expectSends("random-purple", Dispatcher::PARTS_COLORS);
+
+    select(Asset::TYPE_DIALOG);
+    tap("edit");
+    EXPECT_TRUE(Popup::isVisible());
+    tap("cancel");
+    expectSends("copy", Dispatcher::COPY);
+    expectSends("paste", Dispatcher::PASTE);
 }
 
 TEST_F(MenuTest, UnfoldedButtonsStayThroughChangesButNotThroughModes)
@@ -195,8 +287,37 @@ TEST_F(MenuTest, TheEyePadAimsTheEyesAndStopsListeningWhenTheMenuIsReset)
 
     record();
     Menu::reset();
+    EXPECT_FALSE(menu().usingUIElement("mover-1") || menu().usingUIElement("mover-2"));
     Fingers::drag(start, start - QPointF(0, 50));
     EXPECT_TRUE(commands.empty());
+
+    menu().setMode(MODE_EYES, {}, true);
+    const std::shared_ptr<EyeMover> pad = Find::one<EyeMover>();
+    ASSERT_TRUE(pad);
+    const EyeMover::Eyes aim = pad->getPos();
+    menu().unsetAll();
+    Fingers::drag(start, start - QPointF(0, 50));
+    EXPECT_EQ(pad->getPos(), aim);
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MenuTest, TheSameCharacterCanBePickedTwiceInARow)
+{
+    openPanel();
+    record();
+    std::vector<Pick> picks;
+    for (int time = 0; time < 2; ++time) {
+        tap("add-char");
+        if (time == 0)
+            picker().changed.connect(this, [&](const Pick& pick) { picks.push_back(pick); });
+        pickAt(1);
+    }
+    ASSERT_EQ(picks.size(), 2U);
+    EXPECT_EQ(std::ranges::count(commands, picks[0].value, &Command::value), 2);
+    EXPECT_EQ(picks[0].value, picks[1].value);
+    EXPECT_EQ(picks[1].index, 1);
+    EXPECT_EQ(picks[1].num, static_cast<int>(menu().picker().items().values.size()));
+    EXPECT_EQ(picks[1].pool, Picker::recent().pool);
 }
 
 TEST_F(MenuTest, ThePackOfAnAddedPropIsRememberedForAWhile)
@@ -284,7 +405,7 @@ TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
             return;
         Value photo = reply["userPropPhotos"][0];
         for (int id = 1000; id < 11000; ++id)
-            reply.edit("userPropPhotos").append(photo.set("id", id));
+            reply.edit("userPropPhotos").append(photo.set("id", id).set("n", QString("photo %1").arg(id)));
     });
     openPanel();
     server().forgetRequests();
@@ -292,4 +413,24 @@ TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
     EXPECT_GE(picker().list()->count(), 10000);
     EXPECT_LT(Find::all<Tile>().size(), 40U);
     EXPECT_LT(server().requests().size(), 40U);
+
+    // The words find the 110 photos from 1000 to 1009 and from 10000 to 10099.
+    const auto openingTime = [&](const QString& words) {
+        QElapsedTimer timer;
+        timer.start();
+        menu().setMode(MODE_PHOTO, {.keywords = words}, true);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> all, some;
+    for (int round = 0; round < 7; ++round) {
+        all.push_back(openingTime({}));
+        some.push_back(openingTime("photo 100"));
+    }
+    ASSERT_EQ(picker().list()->count(), 110);
+    std::ranges::sort(all);
+    std::ranges::sort(some);
+    const double allMedian = all[all.size() / 2];
+    const double someMedian = some[some.size() / 2];
+    std::cout << "Opening 10000 photos takes " << allMedian << " ms, 110 photos " << someMedian << " ms\n";
+    EXPECT_LT(allMedian, 2 * someMedian + 5);
 }

@@ -1,5 +1,6 @@
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/MenuFixture.h"
+#include "runtime/controls/Button.h"
 #include "runtime/controls/Slider.h"
 #include "runtime/controls/Tile.h"
 
@@ -35,6 +36,7 @@ protected:
         pause();
         EXPECT_EQ(mode(), expectedMode);
         expectNoOverlaps();
+        expectButtonsInReach();
         expectNoBlankTiles();
         screenshot(QString("%1-%2").arg(GetParam().name, name));
     }
@@ -58,10 +60,26 @@ protected:
         }
     }
 
+    /// A finger on the middle of an enabled button touches that button and nothing in front of it.
+    static void expectButtonsInReach()
+    {
+        for (const auto& button : Find::all<Button>(menu())) {
+            if (!button->isEnabled())
+                continue;
+            const DisplayObject* hit = stage().hitTest(Fingers::centerOf(*button));
+            while (hit && hit != button.get())
+                hit = hit->parent();
+            EXPECT_TRUE(hit) << button->name().toStdString() << " is out of reach";
+        }
+    }
+
     static void expectNoBlankTiles()
     {
         for (const auto& shown : Find::all<Picker>()) {
-            ASSERT_TRUE(shown->list());
+            // An empty picker says why instead.
+            EXPECT_TRUE(shown->list() || Find::named("no-results"));
+            if (!shown->list())
+                continue;
             for (const auto& tile : Find::all<Tile>(*shown)) {
                 EXPECT_TRUE(tile->picture().texture());
                 EXPECT_NE(tile->picture().texture(), shown->list()->layout().placeholder);
@@ -79,22 +97,32 @@ TEST_P(MenuTour, ThePanelAndItsCatalogues)
     visit("more-main", MODE_MAIN);
     visit("pan", MODE_PAN);
     tap("home");
+    if (Find::button("zoom")) {
+        visit("zoom", MODE_ZOOM);
+        tap("home");
+    }
     visit("color-white", MODE_COLORS);
     visit("gradient", MODE_GRADIENT);
     tap("home");
     visit("add-char", MODE_ADD_CHAR);
+    search("zzz");
+    inspect(MODE_ADD_CHAR, "no-results");
+    tap("back-blue");
     visit("new", MODE_ADD_CHAR);
     tap("home");
     visit("add-bkgd", MODE_BKGD);
     pickAt(0);
     inspect(MODE_BKGD, "setting");
+    tap("back-blue");
+    visit("groups-bkgd", MODE_PROPSET_BKGD);
+    visit("comm-bkgd", MODE_COMM_BKGD);
     tap("home");
     visit("add-photo", MODE_PHOTO);
     visit("photoset", MODE_PHOTOSET);
     pickAt(0);
     inspect(MODE_PHOTO, "photos-of-set");
     tap("home");
-    tap("add-prop");
+    visit("add-prop", MODE_PROP_PACK);
     pickAt(0);
     inspect(MODE_PROP, "props");
     visit("groups", MODE_PROPSET);
@@ -106,6 +134,9 @@ TEST_P(MenuTour, ThePanelAndItsCatalogues)
 TEST_P(MenuTour, APropAndABubble)
 {
     openPanel();
+    addProp("cloud");
+    visit("opacity", MODE_OPACITY);
+    tap("home");
     addProp("tree");
     inspect(MODE_MOVE, "prop");
     visit("more-blue", MODE_MOVE);
@@ -154,8 +185,17 @@ TEST_P(MenuTour, ACharacter)
     visit("scale-x", MODE_STRETCH_X);
     tap("back-orange");
     tap("back-orange");
+    pick("nose");
+    visit("scale-xy", MODE_STRETCH_XY);
+    tap("back-orange");
+    tap("back-orange");
+    if (Find::button("swap-orange")) {
+        visit("swap-orange", MODE_SWAP_CHAR);
+        tap("back-orange");
+    }
     visit("looks-body", MODE_LOOKS_BODY);
     visit("char-h", MODE_CHAR_H);
+    visit("char-w", MODE_CHAR_W);
     tap("colors-purple");
     inspect(MODE_CHAR_COLORS, "char-colors");
     pickAt(0);

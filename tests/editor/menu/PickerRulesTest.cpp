@@ -37,6 +37,15 @@ TEST(PickerGrid, EachLineOfBaseColorsGetsALineOfMoreTiles)
     const PickerGrid straight = PickerGrid::forShortlist({{300, 700}, {48, 48}, 2, true}, 12);
     EXPECT_EQ(QSize(straight.columns, straight.rows), QSize(2, 12));
     EXPECT_EQ(straight.lines(), 12);
+
+    // Four columns of shortlist and more tiles beside a column of buttons, where three would fit.
+    const PickerGrid narrow = PickerGrid::forShortlist({{150, 700}, {48, 48}, 2, true}, 24);
+    EXPECT_EQ(QSize(narrow.columns, narrow.rows), QSize(4, 12));
+    EXPECT_EQ(narrow.tile, QSizeF(36, 36));
+    // Where even that leaves tiles too small for a finger, the lines stay whole.
+    const PickerGrid slim = PickerGrid::forShortlist({{110, 700}, {48, 48}, 2, true}, 16);
+    EXPECT_EQ(QSize(slim.columns, slim.rows), QSize(2, 16));
+    EXPECT_EQ(slim.tile, QSizeF(41, 41));
 }
 
 TEST(RecentChoices, ThePackOfTheLastPropOpensAgainForHalfAMinute)
