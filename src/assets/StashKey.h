@@ -12,6 +12,7 @@ struct StashKey {
     /// A character's skin type or a prop's type.
     int variant = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads the defaulted comparison as one with a literal 0.
     auto operator<=>(const StashKey&) const = default;
 };
 

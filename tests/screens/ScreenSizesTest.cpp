@@ -33,10 +33,11 @@ protected:
             const QRectF room({0, 0}, stage().size());
             const auto controls = Find::all<Control>();
             for (const auto& control : controls) {
+                const Control& shown = *control;
                 const QRectF box = control->boundsIn(stage());
                 const bool mayOverflow = control->ancestor<Scroller>() || box.isEmpty();
                 EXPECT_TRUE(mayOverflow || room.adjusted(-1, -1, 1, 1).contains(box))
-                    << qPrintable(view) << ": " << typeid(*control).name() << ' ' << qPrintable(control->name());
+                    << qPrintable(view) << ": " << typeid(shown).name() << ' ' << qPrintable(control->name());
             }
             Window::current()->resize(Window::current()->size().transposed());
         }

@@ -13,6 +13,7 @@ public:
         int pool = 0;
         int kind = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads the defaulted comparison as one with a literal 0.
         auto operator<=>(const Shelf&) const = default;
     };
 

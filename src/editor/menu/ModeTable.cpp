@@ -177,7 +177,9 @@ void characterListModes(Draft& draft)
                            {"new", !isSearch && pool != POOL_NEW && !draft.now.presetCharsOnly},
                            {"toggle", !isSearch}});
     }
-    draft.disable(draft.mode == MODE_SWAP_CHAR ? "search-orange" : "search", pool == POOL_PRESET || pool == POOL_NEW);
+    const int listed = pool.value_or(POOL_ALL);
+    const bool searchesNothing = listed == POOL_PRESET || listed == POOL_NEW;
+    draft.disable(draft.mode == MODE_SWAP_CHAR ? "search-orange" : "search", searchesNothing);
 }
 
 bool offersRevert(const MenuSituation& now)
