@@ -55,7 +55,7 @@ protected:
     void TearDown() override
     {
         takeReports();
-        const auto& [request, fault] = GetParam();
+        const Spoiled& request = std::get<Spoiled>(GetParam());
         const auto asked = std::ranges::count_if(server().requests(),
                                                  [&](const auto& made) { return made.name.contains(request.name); });
         EXPECT_GT(asked, request.skip) << "the journey never made the request that was to fail";

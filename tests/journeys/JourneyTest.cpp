@@ -20,7 +20,6 @@ namespace {
 
 using namespace Globals;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::SizeIs;
 
 /// A photo library that hands over one picture as soon as it is opened.
@@ -221,7 +220,6 @@ TEST_F(Journey, APhotoFromTheLibrary)
 
 TEST_F(Journey, ComingBackAfterAKill)
 {
-    QPointF movedTo;
     runAndKill([&] {
         openPanel(0);
         const AssetPtr prop = assets().front();

@@ -171,7 +171,7 @@ TEST(DisplayTree, GlowSurroundsTheObjectAndFades)
 
     glow.alpha = 0.5;
     quad->setGlow(glow);
-    EXPECT_NEAR(qRed(colorAt({46, 100})), full / 2, 3);
+    EXPECT_NEAR(qRed(colorAt({46, 100})), full / 2.0, 3);
     quad->setGlow(std::nullopt);
     EXPECT_EQ(colorAt({46, 100}), 0U);
 }
