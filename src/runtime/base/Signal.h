@@ -44,12 +44,6 @@ public:
             listener->owner.reset();
     }
 
-    bool hasListeners() const
-    {
-        return std::any_of(_listeners.begin(), _listeners.end(),
-                           [](const auto& listener) { return !listener->owner.expired(); });
-    }
-
     void dispatch(const Arguments&... arguments) const
     {
         const auto listeners = _listeners;

@@ -46,11 +46,6 @@ double Slider::maximum() const
     return view().get("to").toDouble();
 }
 
-void Slider::setStep(double step)
-{
-    view().set("stepSize", step);
-}
-
 double Slider::value() const
 {
     // Qt works the value out from the thumb's position, which leaves it a hair beside the step.

@@ -21,8 +21,6 @@ public:
     void setRange(double minimum, double maximum);
     double minimum() const;
     double maximum() const;
-    /// 1 at first.
-    void setStep(double step);
 
     double value() const;
     /// Clamped to the range.

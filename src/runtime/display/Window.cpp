@@ -69,11 +69,6 @@ void Window::stop()
     _router->setEnabled(false);
 }
 
-bool Window::isStarted() const
-{
-    return _router->isEnabled();
-}
-
 QImage Window::grab()
 {
     QImage image = _native->grabWindow();

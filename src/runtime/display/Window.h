@@ -47,7 +47,6 @@ public:
     /// Touches are delivered only between start() and stop(). Stopping cancels those under way.
     void start();
     void stop();
-    bool isStarted() const;
 
     /// Everything on the screen, controls and overlay included.
     QImage grab();
