@@ -13,12 +13,15 @@
 #include "assets/props/PropLibrary.h"
 #include "assets/props/PropSimple.h"
 #include "core/Globals.h"
+#include "editor/surface/PanelBackground.h"
 #include "editor/surface/PanelLayers.h"
 #include "graphics/Palette.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Window.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSaveFile>
 
@@ -168,9 +171,60 @@ void character_redraw_baseline(benchmark::State& state)
         paintAtSize(clip, size);
 }
 
+/// Keeps the window's frames out of the time of an opening, and counts them apart. Showing the drawn textures is the
+/// scene graph's work, which the drag figure measures; and how many frames fall into an opening depends on when the
+/// window's timer happens to fire while the test's fingers and clock run, one or two.
+class FramesApart {
+public:
+    explicit FramesApart(benchmark::State& state) : _state(state)
+    {
+        auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
+        _starts = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [this] {
+            if (!_counting)
+                return;
+            _state.PauseTiming();
+            _frame.start();
+        });
+        _ends = QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
+            if (!_counting || !_frame.isValid())
+                return;
+            _nanoseconds += _frame.nsecsElapsed();
+            _frame.invalidate();
+            ++_count;
+            _state.ResumeTiming();
+        });
+    }
+
+    ~FramesApart()
+    {
+        QObject::disconnect(_starts);
+        QObject::disconnect(_ends);
+    }
+
+    /// Only while the benchmark's timer runs.
+    void count(bool counting) { _counting = counting; }
+
+    void report()
+    {
+        const auto iterations = std::max<double>(1, static_cast<double>(_state.iterations()));
+        _state.counters["frames"] = _count / iterations;
+        _state.counters["frame_ms"] = static_cast<double>(_nanoseconds) / 1e6 / iterations;
+    }
+
+private:
+    benchmark::State& _state;
+    QMetaObject::Connection _starts;
+    QMetaObject::Connection _ends;
+    QElapsedTimer _frame;
+    bool _counting = false;
+    int _count = 0;
+    qint64 _nanoseconds = 0;
+};
+
 void panel_open_korvel(benchmark::State& state)
 {
     Crowd& crowd = Crowd::get();
+    FramesApart frames(state);
     for (auto _ : state) {
         state.PauseTiming();
         if (crowd.screen() == SCREEN_EDIT)
@@ -178,8 +232,11 @@ void panel_open_korvel(benchmark::State& state)
         // Nothing drawn before may be taken from the pool: every asset is drawn anew.
         AssetPool::getInstance().purge();
         state.ResumeTiming();
+        frames.count(true);
         crowd.openCrowdedPanel(static_cast<int>(state.range(0)));
+        frames.count(false);
     }
+    frames.report();
     state.counters["assets"] = static_cast<double>(crowd.editor().layers().allAssets().size());
 }
 
@@ -222,13 +279,20 @@ void panel_open_baseline(benchmark::State& state)
     state.counters["assets"] = static_cast<double>(art.size());
 }
 
-void edit_commit_korvel(benchmark::State& state)
+/// Fills the undo stack, so that every change from now on pushes the oldest out and the resume file has its full size.
+AssetPtr fillUndoStack()
 {
     Crowd& crowd = crowdInEditor();
     const AssetPtr prop = firstOf<PropSimple>();
-    // A full undo stack: every change from now on pushes the oldest out.
     for (int step = 0; step < 30; ++step)
         crowd.moveTo(prop, prop->position() + QPointF(step % 2 ? 1 : -1, 0));
+    return prop;
+}
+
+void edit_commit_korvel(benchmark::State& state)
+{
+    Crowd& crowd = crowdInEditor();
+    const AssetPtr prop = fillUndoStack();
     int turn = 0;
     for (auto _ : state)
         crowd.moveTo(prop, prop->position() + QPointF(++turn % 2 ? 1 : -1, 0));
@@ -236,7 +300,7 @@ void edit_commit_korvel(benchmark::State& state)
 
 void edit_commit_baseline(benchmark::State& state)
 {
-    crowdInEditor();
+    fillUndoStack();
     const QString path = Device::storageDirectory() + "/cache/cache-app-state.json";
     QFile resume(path);
     resume.open(QIODevice::ReadOnly);
@@ -284,16 +348,28 @@ void drag_frame_korvel(benchmark::State& state)
 
 void drag_frame_baseline(benchmark::State& state)
 {
+    // The same textures in the same places: the panel's background under the assets, and the prop that the finger
+    // drags moved, since the area that a frame paints again depends on its size.
     std::vector<std::pair<QImage, QPointF>> pictures;
+    for (const auto& child : crowdInEditor().editor().background().children()) {
+        const auto* image = dynamic_cast<const Image*>(child.get());
+        if (image && image->texture())
+            pictures.emplace_back(image->texture()->image(), image->boundsIn(stage()).topLeft());
+    }
+    const AssetPtr dragged = firstOf<PropSimple>();
+    std::size_t moved = 0;
     for (const AssetPtr& asset : crowdInEditor().editor().layers().allAssets()) {
-        if (const TexturePtr texture = asset->getTexture())
+        if (const TexturePtr texture = asset->getTexture()) {
+            if (asset == dragged)
+                moved = pictures.size();
             pictures.emplace_back(texture->image(), asset->boundsIn(stage()).topLeft());
+        }
     }
     BareScene scene(Window::current()->size(), pictures);
-    const QPointF start = pictures.back().second;
+    const QPointF start = pictures.at(moved).second;
     int turn = 0;
     for (auto _ : state)
-        scene.moveAndDraw(pictures.size() - 1, start + QPointF(++turn % 2 ? 8 : 0, 0));
+        scene.moveAndDraw(moved, start + QPointF(++turn % 2 ? 8 : 0, 0));
 }
 
 void memory_growth(benchmark::State& state)
