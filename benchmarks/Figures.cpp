@@ -332,8 +332,9 @@ std::pair<AssetPtr, QPointF> grabProp()
 
 void drag_frame_korvel(benchmark::State& state)
 {
-    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
+    // The app, and so its window, may start only now.
     const auto [prop, point] = grabProp();
+    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
     const double before = prop->x();
     int turn = 0;
     for (auto _ : state) {
