@@ -43,10 +43,11 @@ void paintNode(const VectorNode& node, QPainter& painter, const QTransform& tran
 /// A picture of the bare scene.
 class Picture final : public QQuickItem {
 public:
-    Picture(QQuickItem* parent, QImage image) : QQuickItem(parent), _image(std::move(image))
+    Picture(QQuickItem* parent, QImage image, const QRectF& place) : QQuickItem(parent), _image(std::move(image))
     {
         setFlag(ItemHasContents);
-        setSize(_image.size());
+        setPosition(place.topLeft());
+        setSize(place.size());
     }
 
 protected:
@@ -57,6 +58,7 @@ protected:
             node = window()->createImageNode();
             node->setTexture(window()->createTextureFromImage(_image));
             node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Linear);
         }
         node->setRect(boundingRect());
         return node;
@@ -83,15 +85,12 @@ QTransform fitInto(const VectorNode& node, QSize size)
     return QTransform::fromTranslate(-bounds.left(), -bounds.top()) * QTransform::fromScale(scale, scale);
 }
 
-BareScene::BareScene(QSize size, const std::vector<std::pair<QImage, QPointF>>& pictures)
+BareScene::BareScene(QSize size, const std::vector<std::pair<QImage, QRectF>>& pictures)
     : _window(std::make_unique<QQuickWindow>())
 {
     _window->resize(size);
-    for (const auto& [image, position] : pictures) {
-        auto* item = new Picture(_window->contentItem(), image);
-        item->setPosition(position);
-        _items.push_back(item);
-    }
+    for (const auto& [image, place] : pictures)
+        _items.push_back(new Picture(_window->contentItem(), image, place));
     _window->show();
     waitForFrame(*_window);
 }

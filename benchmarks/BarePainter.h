@@ -20,10 +20,10 @@ void paintBare(const VectorNode& node, QImage& image, const QTransform& transfor
 /// Takes a node's own coordinates to the pixels of an image of `size` that holds its bounds.
 QTransform fitInto(const VectorNode& node, QSize size);
 
-/// A plain Qt Quick window that shows images at places, as a scene graph does without any app around it.
+/// A plain Qt Quick window that shows images in rectangles, smoothed, as a scene graph does without any app around it.
 class BareScene {
 public:
-    BareScene(QSize size, const std::vector<std::pair<QImage, QPointF>>& pictures);
+    BareScene(QSize size, const std::vector<std::pair<QImage, QRectF>>& pictures);
     ~BareScene();
 
     /// Moves one picture and waits until the frame that shows it is drawn.

@@ -349,13 +349,13 @@ void drag_frame_korvel(benchmark::State& state)
 
 void drag_frame_baseline(benchmark::State& state)
 {
-    // The same textures in the same places: the panel's background under the assets, and the prop that the finger
+    // The same textures in the same rectangles: the panel's background under the assets, and the prop that the finger
     // drags moved, since the area that a frame paints again depends on its size.
-    std::vector<std::pair<QImage, QPointF>> pictures;
+    std::vector<std::pair<QImage, QRectF>> pictures;
     for (const auto& child : crowdInEditor().editor().background().children()) {
         const auto* image = dynamic_cast<const Image*>(child.get());
         if (image && image->texture())
-            pictures.emplace_back(image->texture()->image(), image->boundsIn(stage()).topLeft());
+            pictures.emplace_back(image->texture()->image(), image->boundsIn(stage()));
     }
     const AssetPtr dragged = firstOf<PropSimple>();
     std::size_t moved = 0;
@@ -363,11 +363,11 @@ void drag_frame_baseline(benchmark::State& state)
         if (const TexturePtr texture = asset->getTexture()) {
             if (asset == dragged)
                 moved = pictures.size();
-            pictures.emplace_back(texture->image(), asset->boundsIn(stage()).topLeft());
+            pictures.emplace_back(texture->image(), asset->boundsIn(stage()));
         }
     }
     BareScene scene(Window::current()->size(), pictures);
-    const QPointF start = pictures.at(moved).second;
+    const QPointF start = pictures.at(moved).second.topLeft();
     int turn = 0;
     for (auto _ : state)
         scene.moveAndDraw(moved, start + QPointF(++turn % 2 ? 8 : 0, 0));

@@ -33,6 +33,9 @@ int main(int argc, char** argv)
     const QTemporaryDir runtimeFolder;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // A frame is asked for as soon as something changes, rather than after the platform's idle wait: that wait is no
+    // work, and which share of it a figure catches would depend on when its iterations fall.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
