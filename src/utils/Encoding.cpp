@@ -4,17 +4,34 @@
 #include "runtime/data/Zlib.h"
 #include "utils/Utils.h"
 
+#include <QHash>
+
 namespace korvel::Utils {
 
 namespace {
 
 constexpr qsizetype MAX_UNPACKED_SIZE = 1 << 20;
+/// What `encode` remembers: small values only, and so many of them.
+constexpr qsizetype MAX_KEPT_SIZE = 4096;
+constexpr qsizetype MAX_KEPT = 1024;
 
 } // namespace
 
 QString encode(const Value& value)
 {
-    return encodeBase64(Zlib::compress(Amf3::encode(value, Amf3::KeyOrder::Sorted)));
+    // A panel's record is gathered anew after every change, and nearly all of its packed fields come out as they did
+    // the last time. Compressing them costs more than gathering them, so the texts of small values are kept.
+    static QHash<QByteArray, QString> packed;
+    const QByteArray bytes = Amf3::encode(value, Amf3::KeyOrder::Sorted);
+    if (const auto found = packed.constFind(bytes); found != packed.cend())
+        return *found;
+    QString text = encodeBase64(Zlib::compress(bytes));
+    if (bytes.size() <= MAX_KEPT_SIZE) {
+        if (packed.size() >= MAX_KEPT)
+            packed.clear();
+        packed.insert(bytes, text);
+    }
+    return text;
 }
 
 Value decode(const QString& packed)

@@ -26,6 +26,13 @@ TEST(PackedFields, ComeBackEqualAndEqualValuesPackAlike)
     EXPECT_EQ(Utils::decode(Utils::encode(value)), value);
     EXPECT_EQ(Utils::encode(value), Utils::encode(json(R"({"a":{"x":2,"y":1},"b":[1,2.5,"é",true,null]})")));
     EXPECT_EQ(Utils::encode(nullptr), "eJxjBAAAAgAC");
+    // A value that was packed before, and one that differs from it by a little, each still come back as they are.
+    const Value changed = json(R"({"b":[1,2.5,"é",true,null],"a":{"y":1,"x":3}})");
+    EXPECT_EQ(Utils::decode(Utils::encode(changed)), changed);
+    EXPECT_EQ(Utils::decode(Utils::encode(value)), value);
+    const Value large = json(QString(R"({"text":"%1"})").arg(QString(5000, 'x')).toUtf8().constData());
+    EXPECT_EQ(Utils::decode(Utils::encode(large)), large);
+    EXPECT_EQ(Utils::encode(nullptr), "eJxjBAAAAgAC");
     for (const char* damaged : {"", "not packed", "eJxjBAAA"})
         EXPECT_EQ(Utils::decode(damaged), nullptr) << damaged;
 }
