@@ -52,22 +52,52 @@ TEST(ClipUtils, APointIsInsideOnlyOnOpaquePixelsNearTheCorner)
 
 TEST(ClipUtils, TestingOnePixelAgreesWithDrawingTheWholeClip)
 {
-    VectorClip clip;
-    clip.graphics().lineStyle(1);
-    clip.graphics().beginFill(0);
-    clip.graphics().curveTo({47, -13}, {33.3, 31});
-    clip.graphics().curveTo({3, 7}, {-9.7, 28});
-    clip.graphics().endFill();
+    // A curve with a hairline, and art of many scattered subpaths: thick mitred and square-capped lines whose corners
+    // reach past their points, a ring with a hole, and a turned, stretched child.
+    VectorClip curve;
+    curve.graphics().lineStyle(1);
+    curve.graphics().beginFill(0);
+    curve.graphics().curveTo({47, -13}, {33.3, 31});
+    curve.graphics().curveTo({3, 7}, {-9.7, 28});
+    curve.graphics().endFill();
 
-    const QPointF corner = clip.bounds().topLeft();
-    const QImage whole = rasterised(clip, {300, 300}, QTransform::fromTranslate(-corner.x(), -corner.y()));
-    int differing = 0;
-    for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 50; ++x)
-            differing +=
-                Utils::pointInside(corner + QPointF(x + 0.5, y + 0.5), clip) != (qAlpha(whole.pixel(x, y)) == 255);
+    VectorClip scattered;
+    Graphics& art = scattered.graphics();
+    art.lineStyle({.width = 9, .caps = Qt::SquareCap, .joins = Qt::MiterJoin, .miterLimit = 6});
+    for (int index = 0; index < 6; ++index) {
+        art.moveTo({index * 21.0, 40 - index * 7.0});
+        art.lineTo({index * 21.0 + 9, 44 - index * 7.0});
+        art.lineTo({index * 21.0 + 2, 47 - index * 5.0});
     }
-    EXPECT_EQ(differing, 0);
+    art.noLine();
+    art.beginFill(0x336699);
+    art.drawCircle({60, 100}, 30);
+    art.drawCircle({60, 100}, 12);
+    art.endFill();
+    art.lineStyle(0.5);
+    art.moveTo({130, 10});
+    art.curveTo({140, 130}, {100, 140});
+    const auto child = boxClip({0, 0, 30, 6}, 0xaa3300, nullptr);
+    scattered.addChild(child);
+    child->setPosition({110, 70});
+    child->setRotation(37);
+    child->setScaleX(1.7);
+
+    for (const VectorClip* clip : {&curve, &scattered}) {
+        const QPointF corner = clip->bounds().topLeft();
+        const QImage whole = rasterised(*clip, {300, 300}, QTransform::fromTranslate(-corner.x(), -corner.y()));
+        const QSize size = clip->bounds().size().toSize() + QSize(2, 2);
+        int differing = 0, opaque = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool inside = qAlpha(whole.pixel(x, y)) == 255;
+                opaque += inside;
+                differing += Utils::pointInside(corner + QPointF(x + 0.5, y + 0.5), *clip) != inside;
+            }
+        }
+        EXPECT_GT(opaque, 100);
+        EXPECT_EQ(differing, 0) << "of " << size.width() * size.height();
+    }
 }
 
 TEST(ClipUtils, AClipKeepsOneFilterOfEachKindInItsPlace)

@@ -36,6 +36,51 @@ bool isSane(const QRectF& rect)
     return inRange(rect.left()) && inRange(rect.top()) && inRange(rect.right()) && inRange(rect.bottom());
 }
 
+/// The subpaths of `path` that may touch `area` when drawn with `transform` and reaching `margin` pixels beyond their
+/// points. A subpath lies within the hull of its points, so one that is left out neither fills nor strokes a pixel of
+/// the area, and those that are kept are drawn as before. Null when every subpath is kept.
+std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransform& transform, const QRect& area,
+                                         double margin)
+{
+    const int count = path.elementCount();
+    const QRectF reach = QRectF(area).adjusted(-margin, -margin, margin, margin);
+    std::vector<std::pair<int, int>> kept;
+    for (int start = 0; start < count;) {
+        int end = start + 1;
+        while (end < count && !path.elementAt(end).isMoveTo())
+            ++end;
+        QPointF low = path.elementAt(start), high = low;
+        for (int index = start + 1; index < end; ++index) {
+            const QPointF point = path.elementAt(index);
+            low = {std::min(low.x(), point.x()), std::min(low.y(), point.y())};
+            high = {std::max(high.x(), point.x()), std::max(high.y(), point.y())};
+        }
+        const QRectF hull = transform.mapRect(QRectF(low, high));
+        if (hull.right() >= reach.left() && hull.left() <= reach.right() && hull.bottom() >= reach.top() &&
+            hull.top() <= reach.bottom())
+            kept.emplace_back(start, end);
+        start = end;
+    }
+    if (kept.size() == 1 && kept.front() == std::pair(0, count))
+        return std::nullopt;
+    QPainterPath near;
+    near.setFillRule(path.fillRule());
+    for (const auto& [start, end] : kept) {
+        for (int index = start; index < end; ++index) {
+            const QPainterPath::Element& element = path.elementAt(index);
+            if (element.isMoveTo())
+                near.moveTo(element);
+            else if (element.isLineTo())
+                near.lineTo(element);
+            else {
+                near.cubicTo(element, path.elementAt(index + 1), path.elementAt(index + 2));
+                index += 2;
+            }
+        }
+    }
+    return near;
+}
+
 } // namespace
 
 double meanScale(const QTransform& transform)
@@ -75,8 +120,39 @@ void Canvas::paint(const Drawing& drawing, const QTransform& transform, const Co
 {
     if (!prepare(coverage(drawing, transform), transform))
         return;
-    for (const Drawing::Item& item : drawing.items())
-        std::visit([&](const auto& style) { paintPath(item.path, style, colors); }, item.style);
+    // Where only a few pixels of a large drawing are wanted, the subpaths far from them are not drawn at all.
+    const bool small = _area.width() * _area.height() * 4 <
+                       coverage(drawing, transform).width() * coverage(drawing, transform).height();
+    for (const Drawing::Item& item : drawing.items()) {
+        std::visit(
+            [&](const auto& style) {
+                if (small) {
+                    if (const auto near = subpathsNear(item.path, transform, _area, reachOf(style))) {
+                        if (!near->isEmpty())
+                            paintPath(*near, style, colors);
+                        return;
+                    }
+                }
+                paintPath(item.path, style, colors);
+            },
+            item.style);
+    }
+}
+
+double Canvas::reachOf(const FillStyle&) const
+{
+    return FRINGE;
+}
+
+double Canvas::reachOf(const LineStyle& line) const
+{
+    // Caps, joins and mitres stay within this, however the line turns.
+    return FRINGE + penWidth(line) * std::max(1.0, line.miterLimit);
+}
+
+double Canvas::penWidth(const LineStyle& line) const
+{
+    return qBound(1.0, line.width * lineScale(line.scaleMode), MAX_PEN_WIDTH);
 }
 
 void Canvas::paint(const VectorText& text, const QTransform& transform, const ColorChain& colors)
@@ -136,7 +212,7 @@ void Canvas::paintPicture(const QPainterPath& path, const FillStyle& fill, const
 // The pen is measured in pixels, so that a line keeps an even width in a clip that is stretched one way.
 void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors)
 {
-    QPen pen = line.pen(qBound(1.0, line.width * lineScale(line.scaleMode), MAX_PEN_WIDTH));
+    QPen pen = line.pen(penWidth(line));
     pen.setCosmetic(true);
     pen.setBrush(colors.map(line.brush));
     if (!isInvisible(pen.brush()))

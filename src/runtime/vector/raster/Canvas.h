@@ -41,6 +41,10 @@ private:
     void paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors);
     void paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush);
     double lineScale(LineScaleMode mode) const;
+    double penWidth(const LineStyle& line) const;
+    /// How far beyond its points painting a path in that style may touch pixels.
+    double reachOf(const FillStyle& fill) const;
+    double reachOf(const LineStyle& line) const;
 
     QPainter _painter;
     QTransform _planeToImage;
