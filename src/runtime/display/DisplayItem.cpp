@@ -100,7 +100,45 @@ void DisplayItem::setClipRect(const std::optional<QRectF>& rect)
 QSGNode* DisplayItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     delete oldNode;
-    return _face.patches.empty() ? nullptr : new FaceNode(*window(), _face);
+    // Hidden or fully transparent, the item gives the renderer nothing to sort, clip and pass over on every frame.
+    return _face.patches.empty() || !showsAnything() ? nullptr : new FaceNode(*window(), _face);
+}
+
+bool DisplayItem::showsAnything() const
+{
+    if (!isVisible())
+        return false;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+void DisplayItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) {
+        // Qt tells every descendant of its own visibility.
+        if (flags().testFlag(ItemHasContents))
+            update();
+    } else if (change == ItemParentHasChanged) {
+        // The new ancestors may be transparent, or the old ones may have been.
+        refreshContents(*this);
+    } else if (change == ItemOpacityHasChanged) {
+        // Only this item hears of its opacity, which also hides or shows everything inside it.
+        const bool wasTransparent = std::exchange(_isTransparent, opacity() <= 0);
+        if (wasTransparent != _isTransparent)
+            refreshContents(*this);
+    }
+}
+
+void DisplayItem::refreshContents(QQuickItem& item)
+{
+    if (item.flags().testFlag(ItemHasContents))
+        item.update();
+    for (QQuickItem* child : item.childItems())
+        refreshContents(*child);
 }
 
 } // namespace korvel

@@ -22,13 +22,18 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     class Matrix;
 
+    bool showsAnything() const;
+    static void refreshContents(QQuickItem& item);
+
     Matrix* _matrix;
     Face _face;
     QRectF _clipRect;
+    bool _isTransparent = false;
 };
 
 } // namespace korvel

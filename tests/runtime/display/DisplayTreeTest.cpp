@@ -121,6 +121,38 @@ TEST(DisplayTree, ScreenAndReadBackShowTheSame)
     EXPECT_EQ(stage().readBack().pixel(20, 20) & RGB_MASK, GREEN);
 }
 
+TEST(DisplayTree, HiddenAndTransparentObjectsDrawAgainWhenShown)
+{
+    // Each way of putting a picture out of sight, applied to the picture itself or to the container round it.
+    using Hide = void (*)(DisplayObject&, bool);
+    const std::pair<const char*, Hide> ways[] = {
+        {"visible", [](DisplayObject& object, bool isHidden) { object.setVisible(!isHidden); }},
+        {"alpha", [](DisplayObject& object, bool isHidden) { object.setAlpha(isHidden ? 0 : 1); }},
+    };
+    for (const auto& [name, hide] : ways) {
+        for (const bool onContainer : {false, true}) {
+            TestWindow window({100, 100});
+            stage().setColor(Qt::black);
+            const auto box = stage().addNew<Container>();
+            const auto picture = box->addNew<Image>(Texture::fromImage(halves(Qt::green)), 100, 100);
+            DisplayObject& target = onContainer ? static_cast<DisplayObject&>(*box) : *picture;
+            const auto expect = [&](QRgb left, QRgb right, const char* when) {
+                EXPECT_EQ(colorAt({20, 50}), left) << name << ' ' << onContainer << ' ' << when;
+                EXPECT_EQ(colorAt({80, 50}), right) << name << ' ' << onContainer << ' ' << when;
+            };
+            hide(target, true);
+            expect(0, 0, "hidden before the first frame");
+            hide(target, false);
+            expect(RED, GREEN, "shown");
+            hide(target, true);
+            expect(0, 0, "hidden again");
+            picture->setX(40);
+            hide(target, false);
+            expect(0, RED, "shown after moving while hidden");
+        }
+    }
+}
+
 TEST(DisplayTree, DrawsFramesOnlyWhileSomethingChanges)
 {
     TestWindow window({100, 100});
