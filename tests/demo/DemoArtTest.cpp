@@ -1,17 +1,13 @@
+#include "support/DemoArt.h"
+
 #include "assets/characters/CharRenderer.h"
-#include "assets/characters/Pose.h"
 #include "assets/flash/FlashBodyParts.h"
-#include "assets/flash/FlashSkinManager.h"
 #include "assets/flash/Skins.h"
 #include "core/Globals.h"
-#include "graphics/Palette.h"
 #include "runtime/vector/Rasteriser.h"
-#include "runtime/vector/VectorMovie.h"
 #include "utils/Utils.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -22,30 +18,10 @@ namespace {
 
 using namespace Globals;
 
-QByteArray content(const QString& path)
-{
-    QFile file(QCoreApplication::applicationDirPath() + "/demo-content/" + path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// The sample figures as the app draws them, without a panel around them.
 class DemoFigures : public testing::Test {
 protected:
-    DemoFigures()
-    {
-        const Value data = Utils::decodeJSON(content("platform.json"));
-        Palette::init(data);
-        FlashSkinManager::init(data);
-        Skins::init(data);
-        FlashCharacter::init(data);
-        FlashCharacter::setData(data);
-        Pose::setData(data);
-        for (int i = 0; i < Skins::getNumSkins(); ++i) {
-            Skins::setSkin(i, VectorMovie::read(content("files/" + Skins::getRemoteFileName(i))).value().createRoot());
-            Skins::setSkinMeta(i, Utils::decodeJSON(content("files/" + Skins::getMetaFileName(i, true))));
-        }
-        Skins::buildSkins();
-    }
+    DemoFigures() { loadDemoSkins(); }
 
     static FlashCharacter& dress(int id)
     {
@@ -101,8 +77,9 @@ void collectLayerCodes(const Value& codes, std::set<QString>& kinds)
 
 TEST(DemoProps, BetweenThemUseEveryLayerCode)
 {
-    const Value platform = Utils::decodeJSON(content("platform.json"));
-    const Value meta = Utils::decodeJSON(content("files/" + platform["fsr"].toString() + platform["fpm"].toString()));
+    const Value platform = Utils::decodeJSON(demoContent("platform.json"));
+    const Value meta =
+        Utils::decodeJSON(demoContent("files/" + platform["fsr"].toString() + platform["fpm"].toString()));
     std::set<QString> kinds;
     for (const Value& record : meta.items())
         collectLayerCodes(record["l"], kinds);

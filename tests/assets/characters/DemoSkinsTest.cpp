@@ -1,16 +1,12 @@
 #include "assets/characters/CharRenderer.h"
 #include "assets/characters/Pose.h"
-#include "assets/flash/FlashSkinManager.h"
 #include "assets/flash/Mannequin.h"
 #include "assets/flash/Skins.h"
 #include "core/Globals.h"
-#include "graphics/Palette.h"
 #include "runtime/vector/Rasteriser.h"
-#include "runtime/vector/VectorMovie.h"
+#include "support/DemoArt.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 
 #include <cmath>
@@ -24,26 +20,9 @@ class DemoSkins : public testing::Test {
 protected:
     DemoSkins()
     {
-        const Value data = Utils::decodeJSON(read("platform.json"));
-        Palette::init(data);
-        FlashSkinManager::init(data);
-        Skins::init(data);
-        FlashCharacter::init(data);
-        FlashCharacter::setData(data);
-        Pose::setData(data);
-        for (int i = 0; i < Skins::getNumSkins(); ++i) {
-            Skins::setSkin(i, VectorMovie::read(read("files/" + Skins::getRemoteFileName(i))).value().createRoot());
-            Skins::setSkinMeta(i, Utils::decodeJSON(read("files/" + Skins::getMetaFileName(i, true))));
-        }
-        Skins::buildSkins();
+        loadDemoSkins();
         for (const int pool : {POOL_MINE, POOL_PRESET, POOL_NEW})
             std::ranges::copy(FlashCharacter::getList(pool).array, std::back_inserter(cast));
-    }
-
-    static QByteArray read(const QString& path)
-    {
-        QFile file(QCoreApplication::applicationDirPath() + "/demo-content/" + path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static FlashCharacter& bind(int id)
