@@ -4,8 +4,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Window.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
+#include <qtestsupport_gui.h>
 
 namespace korvel::Fingers {
 namespace {
@@ -28,25 +30,22 @@ QPointingDevice* touchScreen()
     return device;
 }
 
-/// Sends one event in which the fingers that are named take the state, and the others rest.
+/// Sends one event in which the fingers that are named take the state, and the others rest. It goes in as the
+/// platform's own would: QTest's touch sequence sleeps a millisecond before each event, only to keep Qt's timestamps
+/// apart, which the app does not read, and that sleep would make up most of a measured touch move.
 void send(QEventPoint::State state, const std::map<int, QPointF>& points)
 {
     for (const auto& [finger, point] : points)
         fingersDown[finger] = point.toPoint();
-    auto event = QTest::touchEvent(window(), touchScreen(), false);
+    QList<QEventPoint> event;
     for (const auto& [finger, point] : fingersDown) {
-        if (!points.contains(finger))
-            event.stationary(finger);
-        else if (state == QEventPoint::Pressed)
-            event.press(finger, point);
-        else if (state == QEventPoint::Released)
-            event.release(finger, point);
-        else
-            event.move(finger, point);
+        const auto pointState = points.contains(finger) ? state : QEventPoint::Stationary;
+        event.append(QEventPoint(finger, pointState, point, window()->mapToGlobal(QPointF(point))));
     }
     if (state == QEventPoint::Released)
         std::erase_if(fingersDown, [&](const auto& finger) { return points.contains(finger.first); });
-    event.commit();
+    qt_handleTouchEventv2(window(), touchScreen(), event);
+    QCoreApplication::processEvents();
 }
 
 void touchBriefly(QPointF point, int milliseconds)
