@@ -1,5 +1,6 @@
 #include "runtime/data/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -52,6 +53,22 @@ void writeString(std::string& out, const QByteArray& utf8)
     out += '"';
 }
 
+/// Keys and most texts are plain ASCII, which goes in as it stands rather than through a UTF-8 copy.
+void writeString(std::string& out, QStringView text)
+{
+    if (!std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 0x80; }))
+        return writeString(out, text.toUtf8());
+    out += '"';
+    for (const QChar letter : text) {
+        const char byte = static_cast<char>(letter.unicode());
+        if (needsEscape(byte))
+            out += escaped(byte);
+        else
+            out += byte;
+    }
+    out += '"';
+}
+
 } // namespace
 
 /// Fills an encoder, drawing on what the one before it wrote.
@@ -66,7 +83,7 @@ public:
         case Value::Type::Null: _out += "null"; break;
         case Value::Type::Bool: _out += value.toBool() ? "true" : "false"; break;
         case Value::Type::Number: writeNumber(_out, value.rawNumber()); break;
-        case Value::Type::String: writeString(_out, value.toString().toUtf8()); break;
+        case Value::Type::String: writeString(_out, value.toString()); break;
         case Value::Type::Bytes: writeString(_out, value.toBytes().toBase64()); break;
         case Value::Type::List: writeList(value.items()); break;
         case Value::Type::Object: writeObject(value); break;
@@ -102,7 +119,7 @@ private:
             if (value.isMissing())
                 continue;
             _out += std::exchange(separator, ",");
-            writeString(_out, key.toUtf8());
+            writeString(_out, key);
             _out += ':';
             write(value);
         }
