@@ -106,19 +106,21 @@ void PropBase::apply(const PropEntry& entry, int overrideColorID)
 
 Value PropBase::getSaveData() const
 {
-    return PropEntry{.id = id(),
-                     .propType = getPropType(),
-                     .position = position(),
-                     .z = assetHost().getZIndex(*this),
-                     .rotation = rotation(),
-                     .scale = scale(),
-                     .flipX = _flipX,
-                     .flipY = _flipY,
-                     .colors = _colorID,
-                     .silhouette = getSilhouette(),
-                     .opacity = getOpacity(),
-                     .extraData = getExtraData()}
-        .toValue();
+    PropEntry entry{.id = id(),
+                    .propType = getPropType(),
+                    .position = position(),
+                    .z = assetHost().getZIndex(*this),
+                    .rotation = rotation(),
+                    .scale = scale(),
+                    .flipX = _flipX,
+                    .flipY = _flipY,
+                    .colors = _colorID,
+                    .silhouette = getSilhouette(),
+                    .opacity = getOpacity(),
+                    .extraData = getExtraData()};
+    if (!_lastRecord || _lastRecord->first != entry)
+        _lastRecord.emplace(entry, entry.toValue());
+    return _lastRecord->second;
 }
 
 } // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Asset.h"
+#include "assets/props/PropEntry.h"
 
 #include <QSizeF>
 
@@ -61,6 +62,10 @@ protected:
 private:
     PropEntry newEntry(const Value& fit, int z) const;
     void apply(const PropEntry& entry, int overrideColorID);
+
+    /// The record given out last, with what it was made from. Every change records the whole panel, in which most
+    /// props have not moved: they give the same record again, which also lets the resume file reuse its text.
+    mutable std::optional<std::pair<PropEntry, Value>> _lastRecord;
 };
 
 } // namespace korvel

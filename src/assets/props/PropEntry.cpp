@@ -50,6 +50,15 @@ Asset::Colors PropEntry::readColors(const Value& record)
     return colors;
 }
 
+bool PropEntry::operator==(const PropEntry& other) const
+{
+    // Not QPointF's own comparison, which takes points a hair apart for the same.
+    return id == other.id && propType == other.propType && position.x() == other.position.x() &&
+           position.y() == other.position.y() && z == other.z && rotation == other.rotation && scale == other.scale &&
+           flipX == other.flipX && flipY == other.flipY && colors == other.colors && silhouette == other.silhouette &&
+           opacity == other.opacity && extraData == other.extraData;
+}
+
 Value PropEntry::toValue() const
 {
     Value entry{

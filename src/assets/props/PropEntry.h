@@ -10,6 +10,8 @@ struct PropEntry {
     /// The five colours, which catalogue records keep under the same keys.
     static Asset::Colors readColors(const Value& record);
     Value toValue() const;
+    /// Exactly the same in every field.
+    bool operator==(const PropEntry& other) const;
 
     int id = 0;
     int propType = 0;

@@ -46,6 +46,31 @@ TEST_F(LibraryProps, EntryIsWrittenBackAsItWasRead)
     EXPECT_EQ(Json::encode(draw(saved)->getSaveData()).toStdString(), Json::encode(saved).toStdString());
 }
 
+TEST_F(LibraryProps, EveryChangeShowsInTheNextRecord)
+{
+    const AssetPtr prop = draw(entry(FIGURE));
+    auto& library = static_cast<PropBase&>(*prop);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a hair to the right", [&] { prop->setPosition(prop->position() + QPointF(1e-9, 0)); }},
+        {"a turn", [&] { prop->setRotation(0.5); }},
+        {"a size", [&] { prop->setScale(0.5); }},
+        {"a flip", [&] { prop->flipH(); }},
+        {"a colour", [&] { library.setColor(1, RED); }},
+        {"a silhouette", [&] { prop->setSilhouette(true); }},
+        {"an opacity", [&] { prop->setOpacity(0.5); }},
+        {"a blur", [&] { prop->setBlurAmount(4); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const QByteArray before = Json::encode(prop->getSaveData());
+        EXPECT_EQ(Json::encode(prop->getSaveData()), before) << "no change";
+        make();
+        EXPECT_NE(Json::encode(prop->getSaveData()), before) << change;
+    }
+}
+
 TEST_F(LibraryProps, UnknownPropsAndWebImagesAreRefused)
 {
     EXPECT_EQ(place(entry(99)), nullptr);
