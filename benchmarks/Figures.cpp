@@ -94,14 +94,16 @@ private:
 
 const int COLORS[] = {Palette::BLACK_ID, Palette::WHITE_ID};
 
-void prop_redraw_korvel(benchmark::State& state)
+/// Changes the first colour of the first asset of a kind in view back and forth, and redraws it at once each time.
+template <class T>
+void recolour_korvel(benchmark::State& state)
 {
-    const auto prop = firstOf<PropSimple>();
+    const auto asset = firstOf<T>();
     int turn = 0;
-    DrawCount drawn(*prop);
+    DrawCount drawn(*asset);
     for (auto _ : state) {
-        prop->setColor(0, COLORS[++turn % 2]);
-        prop->updateHash(true);
+        asset->setColor(0, COLORS[++turn % 2]);
+        asset->updateHash(true);
         drawn.check();
     }
     drawn.report(state);
@@ -114,19 +116,6 @@ void prop_redraw_baseline(benchmark::State& state)
     const QSize size = prop->getTexture()->size();
     for (auto _ : state)
         paintAtSize(clip, size);
-}
-
-void bubble_redraw_korvel(benchmark::State& state)
-{
-    const auto bubble = firstOf<Dialog>();
-    int turn = 0;
-    DrawCount drawn(*bubble);
-    for (auto _ : state) {
-        bubble->setColor(0, COLORS[++turn % 2]);
-        bubble->updateHash(true);
-        drawn.check();
-    }
-    drawn.report(state);
 }
 
 void bubble_redraw_baseline(benchmark::State& state)
@@ -405,9 +394,9 @@ void crowded_panel_memory(benchmark::State& state)
 
 using namespace korvel;
 
-BENCHMARK(prop_redraw_korvel)->Name("prop_redraw/korvel");
+BENCHMARK(recolour_korvel<PropSimple>)->Name("prop_redraw/korvel");
 BENCHMARK(prop_redraw_baseline)->Name("prop_redraw/baseline");
-BENCHMARK(bubble_redraw_korvel)->Name("bubble_redraw/korvel");
+BENCHMARK(recolour_korvel<Dialog>)->Name("bubble_redraw/korvel");
 BENCHMARK(bubble_redraw_baseline)->Name("bubble_redraw/baseline");
 BENCHMARK(character_redraw_korvel)->Name("character_redraw/korvel");
 BENCHMARK(character_redraw_baseline)->Name("character_redraw/baseline");

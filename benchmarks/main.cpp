@@ -1,3 +1,5 @@
+#include "support/Headless.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -45,13 +47,10 @@ double seconds(const benchmark::BenchmarkReporter::Run& run)
 int main(int argc, char** argv)
 {
     const QTemporaryDir runtimeFolder;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    korvel::runHeadless(runtimeFolder.path());
     // A frame is asked for as soon as something changes, rather than after the platform's idle wait: that wait is no
     // work, and which share of it a figure catches would depend on when its iterations fall.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 

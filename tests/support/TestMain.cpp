@@ -1,3 +1,5 @@
+#include "support/Headless.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -18,12 +20,8 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     const QTemporaryDir runtimeFolder;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    korvel::runHeadless(runtimeFolder.path());
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
