@@ -201,10 +201,10 @@ void Menu::showUIElement(const QString& name, bool show)
     MenuElements& elements = _view->elements();
     if (!elements.has(name))
         return;
-    if (show)
-        elements.show(*elements.use(name));
-    else
+    if (!show)
         elements.hide(name);
+    else if (DisplayObject* element = elements.use(name))
+        elements.show(*element);
 }
 
 bool Menu::usingUIElement(const QString& name) const

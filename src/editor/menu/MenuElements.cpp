@@ -75,7 +75,7 @@ Picker& MenuElements::pickerNamed(const QString& name)
 
 LabelledSlider& MenuElements::slider(const QString& name)
 {
-    return element<LabelledSlider>(name + "-group", [&] {
+    return element<LabelledSlider>(keyOf(name), [&] {
         const auto slider = std::make_shared<LabelledSlider>(name);
         slider->changed.connect(&_menu.openPanel(),
                                 [this](const Command& command) { _menu.changed.dispatch(command); });
