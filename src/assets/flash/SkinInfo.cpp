@@ -1,5 +1,6 @@
 #include "assets/flash/SkinInfo.h"
 
+#include "assets/flash/FlashBodyPartLook.h"
 #include "core/Debug.h"
 #include "core/Globals.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr double TALLEST = 1.1;
 constexpr int MAX_TURNS = 360;
-/// The fills of a look that a colour slot can paint.
-constexpr std::size_t NUM_FILLS = 6;
 
 /// A list's items, also when the server sent it as an object with numeric keys.
 Value::Items itemsOf(const Value& list)
@@ -334,7 +333,7 @@ void traceUnknownParts(const SkinInfo& info)
 void traceOtherFaults(const SkinInfo& info)
 {
     for (const auto& [slot, fills] : info.colorParts) {
-        if (slot < 0 || slot > Globals::MAX_COLOR || fills.size() > NUM_FILLS)
+        if (slot < 0 || slot > Globals::MAX_COLOR || std::ssize(fills) > FlashBodyPartLook::NUM_FILLS)
             traceFault(info, QString("colorParts of slot %1 reach beyond the slots or fills").arg(slot));
     }
     if (info.torsoColor && (*info.torsoColor < 0 || *info.torsoColor > Globals::MAX_COLOR))

@@ -78,7 +78,8 @@ PickerGrid PickerGrid::forShortlist(const PickerRoom& room, int numBaseColors)
     };
     const PickerGrid single = grid({2, numBaseColors});
     const PickerGrid folded = grid({4, numBaseColors / 2});
-    // The lines are folded in two when they are too long for the room, unless that leaves even smaller tiles.
+    // The arrangement with the larger tiles wins. Where both give the same, the lines are folded in two only when one
+    // line would be too long for the room.
     const bool fitsOneLine = Lines::fitting(room).length >= numBaseColors;
     if (single.tile.width() != folded.tile.width())
         return single.tile.width() > folded.tile.width() ? single : folded;

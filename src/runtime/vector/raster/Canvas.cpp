@@ -38,14 +38,15 @@ bool isSane(const QRectF& rect)
 
 /// The subpaths of `path` that may touch `area` when drawn with `transform` and reaching `margin` pixels beyond their
 /// points. A subpath lies within the hull of its points, so one that is left out neither fills nor strokes a pixel of
-/// the area, and those that are kept are drawn as before. Null when every subpath is kept.
+/// the area, and those that are kept are drawn unchanged. Null when every subpath is kept.
 std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransform& transform, const QRect& area,
                                          double margin)
 {
     const int count = path.elementCount();
     const QRectF reach = QRectF(area).adjusted(-margin, -margin, margin, margin);
     std::vector<std::pair<int, int>> kept;
-    for (int start = 0; start < count;) {
+    int subpaths = 0;
+    for (int start = 0; start < count; ++subpaths) {
         int end = start + 1;
         while (end < count && !path.elementAt(end).isMoveTo())
             ++end;
@@ -61,7 +62,7 @@ std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransf
             kept.emplace_back(start, end);
         start = end;
     }
-    if (kept.size() == 1 && kept.front() == std::pair(0, count))
+    if (std::ssize(kept) == subpaths)
         return std::nullopt;
     QPainterPath near;
     near.setFillRule(path.fillRule());
@@ -118,11 +119,11 @@ QRectF Canvas::coverage(const VectorText& text, const QTransform& transform) con
 
 void Canvas::paint(const Drawing& drawing, const QTransform& transform, const ColorChain& colors)
 {
-    if (!prepare(coverage(drawing, transform), transform))
+    const QRectF covered = coverage(drawing, transform);
+    if (!prepare(covered, transform))
         return;
     // Where only a few pixels of a large drawing are wanted, the subpaths far from them are not drawn at all.
-    const bool small = _area.width() * _area.height() * 4 <
-                       coverage(drawing, transform).width() * coverage(drawing, transform).height();
+    const bool small = _area.width() * _area.height() * 4 < covered.width() * covered.height();
     for (const Drawing::Item& item : drawing.items()) {
         std::visit(
             [&](const auto& style) {
