@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 
 #include <sys/resource.h>
 
@@ -80,8 +81,7 @@ protected:
     {
         const auto assets = Editor::getInstance().layers().allAssets();
         ASSERT_FALSE(assets.empty());
-        const QPointF from = assets.front()->boundsIn(stage()).center();
-        Fingers::drag(from, from + QPointF(30, 10));
+        Fingers::drag(*assets.front(), {30, 10});
         pause();
     }
 
@@ -157,9 +157,16 @@ TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
     useAndKill();
     const Files before = storedFiles();
     // No file may grow any more; writing past the limit fails as it does on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, RLIM_INFINITY};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
+    const rlimit full{0, room.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    // The disk has room again for whatever runs after this test in the same process.
+    const auto makeRoom = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &room);
+        std::signal(SIGXFSZ, oldHandler);
+    });
 
     launch();
 

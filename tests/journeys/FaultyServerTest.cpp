@@ -4,7 +4,6 @@
 #include "editor/Editor.h"
 #include "editor/selection/Selection.h"
 #include "editor/surface/PanelLayers.h"
-#include "runtime/device/Clock.h"
 #include "support/AppTest.h"
 
 namespace korvel {
@@ -83,14 +82,6 @@ protected:
         return false;
     }
 
-    bool tapIfShown(const QString& button)
-    {
-        if (!Find::button(button))
-            return false;
-        tap(button);
-        return true;
-    }
-
     void save()
     {
         _isSaving = true;
@@ -121,8 +112,7 @@ TEST_P(FaultyServer, NeverCrashesSpinsForEverOrLosesThePanel)
     editor().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
     pause();
     if (const auto assets = editor().layers().allAssets(); !assets.empty()) {
-        const QPointF from = assets.back()->boundsIn(stage()).center();
-        Fingers::drag(from, from + QPointF(30, 10));
+        Fingers::drag(*assets.back(), {30, 10});
         pause();
     }
     const int assets = assetCount();
@@ -139,15 +129,8 @@ TEST_P(FaultyServer, NeverCrashesSpinsForEverOrLosesThePanel)
     const Value saved = server().savedPanel(0);
     EXPECT_EQ(saved["c"].size() + saved["p"].size() + saved["d"].size(), assets);
 
-    const QPointF first = Fingers::centerOf(*Comic::getInstance().getPanels().at(0));
-    const QPointF second = Fingers::centerOf(*Comic::getInstance().getPanels().at(1));
-    Fingers::press(first - QPointF(30, 0), 0);
-    Fingers::press(first + QPointF(30, 0), 1);
-    Clock::advance(550);
-    Fingers::slideFingers({{0, second - QPointF(-30, 0)}, {1, second + QPointF(90, 0)}});
-    Clock::advance(550);
-    Fingers::releaseAll();
-    pause();
+    // The first panel goes behind the second.
+    carryPanel(0, centerOfPanel(1) + QPointF(60, 0));
     if (!goesOn())
         return;
     tapIfShown("done");

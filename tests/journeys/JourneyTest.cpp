@@ -1,16 +1,13 @@
 #include "assets/Asset.h"
-#include "assets/characters/Char.h"
 #include "assets/dialogs/Dialog.h"
 #include "comics/Comic.h"
 #include "comics/ComicPanel.h"
 #include "editor/menu/MenuFixture.h"
 #include "editor/surface/PanelLayers.h"
 #include "lang/L.h"
-#include "runtime/controls/TextInput.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/ImagePicker.h"
 #include "runtime/display/Window.h"
-#include "support/Wait.h"
 #include "utils/Utils.h"
 
 #include <gmock/gmock.h>
@@ -42,8 +39,6 @@ protected:
     static std::vector<AssetPtr> assets() { return editor().layers().allAssets(); }
 
     static int panelCount() { return static_cast<int>(Comic::getInstance().getPanels().size()) - 1; }
-    static QPointF centerOfPanel(int index) { return Fingers::centerOf(*Comic::getInstance().getPanels().at(index)); }
-
     /// Adds a panel from the grid and opens it.
     void addPanel()
     {
@@ -54,21 +49,8 @@ protected:
         ASSERT_EQ(screen(), SCREEN_EDIT);
     }
 
-    /// Holds a panel with two fingers and puts it down in front of another.
-    void movePanel(int from, int before)
-    {
-        constexpr QPointF half{30, 0};
-        constexpr int holdMs = 550;
-        const QPointF start = centerOfPanel(from);
-        Fingers::press(start - half, 0);
-        Fingers::press(start + half, 1);
-        Clock::advance(holdMs);
-        const QPointF target = centerOfPanel(before) - QPointF(60, 0);
-        Fingers::slideFingers({{0, target - half}, {1, target + half}});
-        Clock::advance(holdMs);
-        Fingers::releaseAll();
-        pause();
-    }
+    /// Puts a panel down in front of another.
+    void movePanel(int from, int before) { carryPanel(from, centerOfPanel(before) - QPointF(60, 0)); }
 
     Value storedScenes() { return server().store().work()["comics"][demo::SAMPLE_COMIC]["scenes"]; }
 };
@@ -112,7 +94,7 @@ TEST_F(Journey, MakingAComic)
     ASSERT_EQ(saved["d"].size(), 1);
     EXPECT_EQ(saved["d"][0]["t"], Value("Look at that!"));
     for (const char* key : {"w", "h", "z", "x", "y"})
-        EXPECT_TRUE(std::isfinite(saved[key].toNumber())) << key;
+        EXPECT_TRUE(saved.has(key) && std::isfinite(saved[key].toNumber())) << key;
 
     const QString newKey = storedScenes()[panels]["key"].toString();
     movePanel(panels, 0);
@@ -158,8 +140,7 @@ TEST_F(Journey, ATemplateComic)
     settle();
     Fingers::type("We made it!");
     tap("okay");
-    if (Find::button("home"))
-        tap("home");
+    tapIfShown("home");
 
     tap("save");
 
@@ -223,8 +204,7 @@ TEST_F(Journey, ComingBackAfterAKill)
     runAndKill([&] {
         openPanel(0);
         const AssetPtr prop = assets().front();
-        const QPointF from = prop->boundsIn(stage()).center();
-        Fingers::drag(from, from + QPointF(60, 30));
+        Fingers::drag(*prop, {60, 30});
         pause();
     });
 
@@ -253,8 +233,7 @@ TEST_F(Journey, ALostGPUContext)
 
     EXPECT_EQ(stage().readBack(), before);
     const AssetPtr prop = assets().front();
-    const QPointF from = prop->boundsIn(stage()).center();
-    Fingers::drag(from, from + QPointF(40, 0));
+    Fingers::drag(*prop, {40, 0});
     pause();
     tap("home");
     tap("save");

@@ -2,7 +2,6 @@
 #include "comics/ComicPanel.h"
 #include "editor/Editor.h"
 #include "editor/selection/Selection.h"
-#include "runtime/device/Clock.h"
 #include "support/AppTest.h"
 #include "ui/Popup.h"
 #include "utils/Utils.h"
@@ -122,9 +121,10 @@ TEST_P(RandomTouches, NeitherReportAnErrorNorSaveANumberThatIsNotFinite)
     ASSERT_EQ(screen(), SCREEN_EDIT);
     Selection::getInstance().setActive(nullptr);
     settle();
-    if (Find::button("save")) {
-        tap("save");
-        while (Popup::isVisible()) {
+    if (tapIfShown("save")) {
+        // A save asks at most a couple of questions; a popup that keeps coming back is a fault of its own.
+        for (int answers = 0; Popup::isVisible(); ++answers) {
+            ASSERT_LT(answers, 3) << "the save keeps asking";
             tap("okay");
         }
     }

@@ -108,6 +108,34 @@ void AppTest::tap(const QString& button)
     settle();
 }
 
+bool AppTest::tapIfShown(const QString& button)
+{
+    if (!Find::button(button))
+        return false;
+    tap(button);
+    return true;
+}
+
+QPointF AppTest::centerOfPanel(int index)
+{
+    return Fingers::centerOf(*Comic::getInstance().getPanels().at(index));
+}
+
+void AppTest::carryPanel(int index, QPointF to)
+{
+    // Two fingers this far apart, held this long, lift a panel.
+    constexpr QPointF half{30, 0};
+    constexpr int holdMs = 550;
+    const QPointF start = centerOfPanel(index);
+    Fingers::press(start - half, 0);
+    Fingers::press(start + half, 1);
+    Clock::advance(holdMs);
+    Fingers::slideFingers({{0, to - half}, {1, to + half}});
+    Clock::advance(holdMs);
+    Fingers::releaseAll();
+    pause();
+}
+
 void AppTest::tapPanel(int index)
 {
     Fingers::tap(*Comic::getInstance().getPanels().at(index));

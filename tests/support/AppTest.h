@@ -40,8 +40,15 @@ protected:
 
     /// Taps a button by its name or label, and settles.
     void tap(const QString& button);
+    /// Taps a button, as tap() does, when one with that name or label is shown. Whether it was.
+    bool tapIfShown(const QString& button);
     /// Taps a panel of the grid, and settles. The index after the last is the add-panel placeholder.
     void tapPanel(int index);
+    /// The middle of a panel of the grid.
+    static QPointF centerOfPanel(int index);
+    /// Holds a panel of the grid with two fingers until it lifts, carries it to `to`, holds it there, puts it down
+    /// and lets the pause pass.
+    void carryPanel(int index, QPointF to);
     /// Launches the app and opens a panel of the sample comic.
     void openPanel(int index = 0);
 

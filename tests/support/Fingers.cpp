@@ -99,6 +99,12 @@ void drag(QPointF from, QPointF to)
     liftFromRest();
 }
 
+void drag(const DisplayObject& object, QPointF by)
+{
+    const QPointF from = centerOf(object);
+    drag(from, from + by);
+}
+
 void pinch(const Pair& from, const Pair& to)
 {
     press(from[0], 0);

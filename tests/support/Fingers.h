@@ -26,6 +26,8 @@ void tap(const DisplayObject& object);
 void doubleTap(QPointF point);
 void longPress(QPointF point, int milliseconds = 600);
 void drag(QPointF from, QPointF to);
+/// From the middle of an object, by so many stage units.
+void drag(const DisplayObject& object, QPointF by);
 /// Two fingers land one after the other, move at the same time and lift together.
 void pinch(const Pair& from, const Pair& to);
 
