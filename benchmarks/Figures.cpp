@@ -324,14 +324,17 @@ void drag_frame_korvel(benchmark::State& state)
     // The app, and so its window, may start only now.
     const auto [prop, point] = grabProp();
     auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
-    const double before = prop->x();
+    double last = prop->x();
     int turn = 0;
+    int moves = 0;
     for (auto _ : state) {
         Fingers::moveFingers({{0, point + QPointF(++turn % 2 ? 8 : 0, 0)}});
         Clock::advance(17);
         waitForFrame(window);
+        moves += prop->x() != std::exchange(last, prop->x());
     }
-    state.counters["moved"] = prop->x() != before || turn > 0;
+    // The share of the touch moves that moved the prop.
+    state.counters["moved"] = static_cast<double>(moves) / std::max(turn, 1);
     Fingers::release();
     Crowd::get().pause();
 }
