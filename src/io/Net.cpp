@@ -53,9 +53,7 @@ RemotingConnection& connection()
 
 Value transportFailure(const QString& text)
 {
-    Value reply{{"netError", text}};
-    Debug::echo(Utils::toString(reply));
-    return reply;
+    return Value{{"netError", text}};
 }
 
 Value replyOf(const RemotingOutcome& outcome)
@@ -68,9 +66,25 @@ Value replyOf(const RemotingOutcome& outcome)
     case Kind::SecurityError: return transportFailure("Security Error");
     case Kind::BadStatus: return transportFailure("Call Failed");
     case Kind::BadEnvelope: return transportFailure("Async Error");
-    case Kind::IoError: break;
+    case Kind::IoError:
+    case Kind::Stalled: break;
     }
     return transportFailure("IO Error");
+}
+
+QString describe(Net::CallEnd end)
+{
+    using Kind = RemotingOutcome::Kind;
+    switch (end) {
+    case Kind::Result: return "answered";
+    case Kind::Fault: return "refused by the server";
+    case Kind::IoError: return "the connection failed";
+    case Kind::Stalled: return "the server stopped making progress";
+    case Kind::SecurityError: return "the address or the certificate was refused";
+    case Kind::BadStatus: return "the server answered with an error page";
+    case Kind::BadEnvelope: return "the server's answer was no reply";
+    }
+    return {};
 }
 
 void reportFailure(const Value& response, bool showAlert)
@@ -87,10 +101,12 @@ void Net::remote(const QString& method, Value data, Handler handler)
     if (method != METHOD_INIT)
         Utils::mergeObjects(data, Auth::getObj());
     data.set("os", shell().isIOS() ? "ios" : "android");
-    connection().call(SERVICE + method, data, [handler = std::move(handler)](const RemotingOutcome& outcome) {
+    connection().call(SERVICE + method, data, [method, handler = std::move(handler)](const RemotingOutcome& outcome) {
         const Value reply = replyOf(outcome);
+        if (outcome.kind != CallEnd::Result)
+            Debug::echo("Remote call " + method + " failed, " + describe(outcome.kind) + ": " + Net::errorText(reply));
         if (handler)
-            handler(reply);
+            handler(reply, outcome.kind);
     });
 }
 

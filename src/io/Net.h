@@ -1,21 +1,50 @@
 #pragma once
 
 #include "runtime/data/Value.h"
+#include "runtime/net/RemotingConnection.h"
 
+#include <concepts>
 #include <functional>
 
 namespace korvel {
 
+/// What `Net::remote` can call back: something that takes the reply, or the reply and how the call ended.
+template <typename F>
+concept RemoteReplyHandler =
+    std::invocable<const F&, const Value&> || std::invocable<const F&, const Value&, RemotingOutcome::Kind>;
+
 /// Calls to the server's `Editor` service, and the addresses of the server and its files.
 class Net {
 public:
-    using Handler = std::function<void(const Value& reply)>;
+    /// How a call ended. The reply alone cannot say it: a server that refused and one that was never reached both
+    /// give an error reply.
+    using CallEnd = RemotingOutcome::Kind;
+
+    /// A reply handler, which takes the reply, and how the call ended if it wants to know.
+    class Handler {
+    public:
+        Handler() = default;
+        template <RemoteReplyHandler F>
+        Handler(F handler)
+        {
+            if constexpr (std::invocable<const F&, const Value&, CallEnd>)
+                _handler = std::move(handler);
+            else
+                _handler = [handler = std::move(handler)](const Value& reply, CallEnd) { handler(reply); };
+        }
+
+        explicit operator bool() const { return static_cast<bool>(_handler); }
+        void operator()(const Value& reply, CallEnd end) const { _handler(reply, end); }
+
+    private:
+        std::function<void(const Value&, CallEnd)> _handler;
+    };
 
     /// The one method that is called without the auth block.
     static constexpr QLatin1StringView METHOD_INIT{"initTabletApp"};
 
     /// Calls a method once. The handler runs exactly once and never before this returns: with the result, the fault, or
-    /// {netError} when the server could not be reached or understood.
+    /// {netError} when the server could not be reached or understood. The trace log says how a failed call ended.
     static void remote(const QString& method, Value data = {}, Handler handler = {});
 
     /// Whether a reply reports an error, in which case `showAlert` brings up the error screen. Null is no error.

@@ -49,17 +49,34 @@ TEST_F(NetTest, EveryCallButTheFirstCarriesTheRememberedTask)
     EXPECT_EQ(server.calls(Net::METHOD_INIT).at(0), (Value{{"firstTime", true}, {"os", "ios"}}));
 }
 
-TEST_F(NetTest, EachWayOfFailingGivesOneErrorReply)
+TEST_F(NetTest, EachWayOfFailingGivesOneErrorReplyAndSaysHowTheCallEnded)
 {
-    for (const Fault fault : {Fault::Refuse, Fault::ServerError, Fault::CutShort, Fault::Nonsense}) {
+    using End = Net::CallEnd;
+    const struct {
+        Fault fault;
+        End end;
+    } cases[] = {{Fault::Refuse, End::IoError},
+                 {Fault::ServerError, End::BadStatus},
+                 {Fault::CutShort, End::IoError},
+                 {Fault::Nonsense, End::BadEnvelope}};
+    for (const auto& [fault, expectedEnd] : cases) {
         server.failNext("loadText", fault);
         server.forgetRequests();
-        const std::vector<Value> replies = repliesTo("loadText");
+        std::vector<std::pair<Value, End>> replies;
+        Net::remote("loadText", {}, [&](const Value& reply, End end) { replies.emplace_back(reply, end); });
+        waitForNetwork();
         ASSERT_EQ(replies.size(), 1U);
-        EXPECT_TRUE(replies[0].has("netError")) << static_cast<int>(fault);
+        EXPECT_TRUE(replies[0].first.has("netError")) << static_cast<int>(fault);
+        EXPECT_EQ(replies[0].second, expectedEnd) << static_cast<int>(fault);
         EXPECT_EQ(server.calls("loadText").size(), 1U) << "sent again after fault " << static_cast<int>(fault);
     }
-    EXPECT_TRUE(Net::detectError(repliesTo("noSuchMethod").at(0)));
+    End end = End::Result;
+    Net::remote("noSuchMethod", {}, [&](const Value& reply, End how) {
+        EXPECT_TRUE(Net::detectError(reply));
+        end = how;
+    });
+    waitForNetwork();
+    EXPECT_EQ(end, End::Fault);
 }
 
 TEST_F(NetTest, ALargeCallArrivesWhole)
@@ -76,7 +93,11 @@ TEST_F(NetTest, AStalledCallEndsWithoutHoldingUpTheOthers)
     Value answered;
     server.failNext("saveOption", Fault::Stall);
     server.answerNext("loadText", "answer");
-    Net::remote("saveOption", {}, [&](const Value& reply) { stalled = reply; });
+    Net::CallEnd end = Net::CallEnd::Result;
+    Net::remote("saveOption", {}, [&](const Value& reply, Net::CallEnd how) {
+        stalled = reply;
+        end = how;
+    });
     Net::remote("loadText", {}, [&](const Value& reply) { answered = reply; });
     Net::forgetConnection();
     ASSERT_TRUE(waitUntil([&] { return answered == "answer"; }));
@@ -84,6 +105,7 @@ TEST_F(NetTest, AStalledCallEndsWithoutHoldingUpTheOthers)
     Clock::advance(Http::STALL_TIMEOUT_MS);
     waitForNetwork();
     EXPECT_EQ(stalled, (Value{{"netError", "IO Error"}}));
+    EXPECT_EQ(end, Net::CallEnd::Stalled);
 }
 
 TEST_F(NetTest, TellsErrorsFromSuccess)

@@ -34,7 +34,9 @@ private:
 template <typename Handler>
 auto whileAlive(const Lifetime* owner, Handler handler)
 {
-    return [watch = owner->watch(), handler = std::move(handler)](auto&&... arguments) {
+    // The return type lets a caller tell which arguments the wrapped handler takes.
+    return [watch = owner->watch(), handler = std::move(handler)](auto&&... arguments)
+               -> decltype(void(std::declval<const Handler&>()(std::forward<decltype(arguments)>(arguments)...))) {
         if (!watch.expired())
             handler(std::forward<decltype(arguments)>(arguments)...);
     };

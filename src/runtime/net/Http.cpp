@@ -86,24 +86,35 @@ public:
     Transfer(QNetworkReply* reply, Callback onDone) : QObject(reply), _reply(reply), _onDone(std::move(onDone))
     {
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::takeBytes);
-        connect(reply, &QNetworkReply::uploadProgress, this, &Transfer::noteProgress);
+        connect(reply, &QNetworkReply::uploadProgress, this,
+                [this](qint64 sent, qint64) { noteProgress(sent, _sent); });
         connect(reply, &QNetworkReply::finished, this, [this] { finish(failure()); });
         _deadline.start(TOTAL_TIMEOUT_MS, [this] { finish(Failure::Transport); });
-        noteProgress();
+        waitForProgress();
     }
 
 private:
-    void noteProgress()
+    void waitForProgress()
     {
-        _silence.start(STALL_TIMEOUT_MS, [this] { finish(Failure::Transport); });
+        _silence.start(STALL_TIMEOUT_MS, [this] { finish(Failure::Stalled); });
+    }
+
+    /// The stall limit starts again only once `count` has grown by PROGRESS_BYTES since `mark` was last taken.
+    void noteProgress(qint64 count, qint64& mark)
+    {
+        if (count - mark < PROGRESS_BYTES)
+            return;
+        mark = count;
+        waitForProgress();
     }
 
     void takeBytes()
     {
-        noteProgress();
         _body += _reply->readAll();
         if (_body.size() > MAX_BODY_SIZE)
             finish(Failure::Transport);
+        else
+            noteProgress(_body.size(), _received);
     }
 
     Failure failure() const
@@ -130,6 +141,8 @@ private:
     QNetworkReply* _reply;
     Callback _onDone;
     QByteArray _body;
+    qint64 _received = 0;
+    qint64 _sent = 0;
     Timer _silence;
     Timer _deadline;
 };

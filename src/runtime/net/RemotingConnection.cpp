@@ -10,8 +10,13 @@ namespace {
 RemotingOutcome outcomeOf(const HttpResponse& response, const QString& responseId)
 {
     using Kind = RemotingOutcome::Kind;
-    if (response.failure != HttpResponse::Failure::None)
-        return {response.failure == HttpResponse::Failure::Security ? Kind::SecurityError : Kind::IoError, {}};
+    using Failure = HttpResponse::Failure;
+    switch (response.failure) {
+    case Failure::None: break;
+    case Failure::Transport: return {Kind::IoError, {}};
+    case Failure::Stalled: return {Kind::Stalled, {}};
+    case Failure::Security: return {Kind::SecurityError, {}};
+    }
     if (!response.ok())
         return {Kind::BadStatus, {}};
     const auto reply = RemotingEnvelope::decodeReply(response.body, responseId);

@@ -9,7 +9,9 @@
 namespace korvel {
 
 struct RemotingOutcome {
-    enum class Kind { Result, Fault, IoError, SecurityError, BadStatus, BadEnvelope };
+    /// A result or a fault came back; the connection broke; the server stopped making progress; its certificate or
+    /// address was refused; it answered with an error page; or with something that is no reply.
+    enum class Kind { Result, Fault, IoError, Stalled, SecurityError, BadStatus, BadEnvelope };
 
     Kind kind = Kind::Result;
     /// The result or the fault object.

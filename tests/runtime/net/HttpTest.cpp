@@ -110,7 +110,33 @@ TEST_F(HttpTest, GivesUpOnASilentServerOnce)
         QCoreApplication::processEvents();
         EXPECT_TRUE(responses.empty()) << isPost;
         Clock::advance(Http::TOTAL_TIMEOUT_MS);
-        EXPECT_EQ(onlyResponse().failure, Failure::Transport) << isPost;
+        EXPECT_EQ(onlyResponse().failure, Failure::Stalled) << isPost;
+    }
+}
+
+TEST_F(HttpTest, GivesUpOnAReplyThatOnlyTrickles)
+{
+    const struct {
+        qsizetype bytesEachStep;
+        bool ends;
+    } cases[] = {{1, false}, {Http::PROGRESS_BYTES / 2 - 1, false}, {Http::PROGRESS_BYTES, true}};
+    constexpr int STEPS = 6;
+    for (const auto& [bytesEachStep, ends] : cases) {
+        get(url());
+        QTcpSocket& socket = accept();
+        socket.write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(bytesEachStep * STEPS) + "\r\n\r\n");
+        for (int step = 0; step < STEPS && responses.empty(); ++step) {
+            socket.write(QByteArray(bytesEachStep, 'x'));
+            socket.flush();
+            // The reply reads on a thread of its own; give the bytes a moment to reach it.
+            const QDeadlineTimer moment(100);
+            [[maybe_unused]] const bool ended = waitUntil([&] { return !responses.empty() || moment.hasExpired(); });
+            Clock::advance(Http::STALL_TIMEOUT_MS / 2);
+        }
+        socket.disconnectFromHost();
+        const HttpResponse response = onlyResponse();
+        EXPECT_EQ(response.ok(), ends) << bytesEachStep;
+        EXPECT_EQ(response.failure, ends ? Failure::None : Failure::Stalled) << bytesEachStep;
     }
 }
 
