@@ -27,6 +27,7 @@ Ghost::Ghost(Asset& target)
     : _target(std::static_pointer_cast<Asset>(target.shared_from_this())),
       _image(addNew<Image>())
 {
+    Q_ASSERT(target.parent());
     setTouchable(false);
     target.completed.connect(this, [this] { onTargetDrawn(); });
     target.changed.connect(this, [this] { onTargetChange(); });

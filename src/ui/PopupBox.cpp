@@ -53,6 +53,7 @@ PopupBox::PopupBox(const PopupOptions& options)
 
 void PopupBox::focus()
 {
+    Q_ASSERT(isOnStage());
     if (_input)
         _input->setFocus();
 }

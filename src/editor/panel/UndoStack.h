@@ -29,7 +29,11 @@ public:
     bool canUndo() const { return _current > 0; }
     bool canRedo() const { return _current + 1 < std::ssize(_entries); }
     /// The stack must not be empty.
-    const Entry& current() const { return _entries[static_cast<size_t>(_current)]; }
+    const Entry& current() const
+    {
+        Q_ASSERT(!_entries.empty());
+        return _entries[static_cast<size_t>(_current)];
+    }
 
     /// Drops the states that could be redone, and the oldest one when the stack is full.
     void push(Entry entry);

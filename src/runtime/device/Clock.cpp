@@ -37,6 +37,7 @@ void useVirtualTime()
 
 void advance(qint64 milliseconds)
 {
+    Q_ASSERT(milliseconds >= 0);
     useVirtualTime();
     Scheduler::instance().advance(milliseconds);
 }

@@ -111,14 +111,16 @@ bool MovieLibrary::isWithin(const Cost& budget) const
            std::ranges::all_of(sprites, [&](const auto& sprite) { return audit.allows(sprite.second); });
 }
 
-ClipPtr MovieLibrary::createClip(int id, const Frame& frame) const
+ClipPtr MovieLibrary::createClip(int id, const Frame& frame, int level) const
 {
+    // A library that passed its audit nests no deeper; one that holds itself would recurse for ever.
+    Q_ASSERT(level <= MAX_NESTING);
     auto clip = std::make_shared<VectorClip>();
     if (const auto className = classNames.find(id); className != classNames.end())
         clip->setClassName(className->second);
     MaskStack masks;
     for (const auto& [depth, instance] : frame.instances()) {
-        const auto node = createNode(instance);
+        const auto node = createNode(instance, level + 1);
         if (!node)
             continue;
         clip->addChild(node);
@@ -129,13 +131,13 @@ ClipPtr MovieLibrary::createClip(int id, const Frame& frame) const
     return clip;
 }
 
-std::shared_ptr<VectorNode> MovieLibrary::createNode(const Frame::Instance& instance) const
+std::shared_ptr<VectorNode> MovieLibrary::createNode(const Frame::Instance& instance, int level) const
 {
     std::shared_ptr<VectorNode> node;
     if (const auto shape = shapes.find(instance.symbol); shape != shapes.end())
         node = std::make_shared<VectorShape>(shape->second);
     else if (const auto sprite = sprites.find(instance.symbol); sprite != sprites.end())
-        node = createClip(sprite->first, sprite->second);
+        node = createClip(sprite->first, sprite->second, level);
     else
         return nullptr;
     node->setName(instance.name);

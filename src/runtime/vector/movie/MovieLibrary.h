@@ -26,10 +26,11 @@ struct MovieLibrary {
     bool isWithin(const Cost& budget) const;
 
     /// Only for a library that is within a budget.
-    ClipPtr createClip(int id, const Frame& frame) const;
+    ClipPtr createClip(int id, const Frame& frame) const { return createClip(id, frame, 0); }
 
 private:
-    std::shared_ptr<VectorNode> createNode(const Frame::Instance& instance) const;
+    ClipPtr createClip(int id, const Frame& frame, int level) const;
+    std::shared_ptr<VectorNode> createNode(const Frame::Instance& instance, int level) const;
 };
 
 } // namespace korvel
