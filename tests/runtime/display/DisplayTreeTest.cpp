@@ -129,7 +129,9 @@ TEST(DisplayTree, HiddenAndTransparentObjectsDrawAgainWhenShown)
         {"visible", [](DisplayObject& object, bool isHidden) { object.setVisible(!isHidden); }},
         {"alpha", [](DisplayObject& object, bool isHidden) { object.setAlpha(isHidden ? 0 : 1); }},
     };
-    for (const auto& [name, hide] : ways) {
+    for (const auto& way : ways) {
+        const char* const name = way.first;
+        const Hide& hide = way.second;
         for (const bool onContainer : {false, true}) {
             TestWindow window({100, 100});
             stage().setColor(Qt::black);
