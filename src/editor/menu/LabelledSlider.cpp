@@ -12,6 +12,9 @@ namespace {
 constexpr double LENGTH = 300;
 constexpr double LABEL_GAP = 8;
 constexpr double LABEL_ROOM = 44;
+/// Where the label's middle stands across a vertical slider, and its top beside a horizontal one.
+constexpr double LABEL_OFFSET_X = 32;
+constexpr double LABEL_OFFSET_Y = 20;
 
 double labelGap()
 {
@@ -31,18 +34,18 @@ LabelledSlider::LabelledSlider(const QString& name)
         this, [this] { changed.dispatch({.type = _command, .value = std::round(_slider->value())}); });
 }
 
-void LabelledSlider::setUp(const SliderRange& range, const QRectF& area, bool isVertical)
+void LabelledSlider::setUp(const SliderRange& range, QPointF corner, double room, bool isVertical)
 {
     _command = range.command;
     _isVertical = isVertical;
-    const double room = (isVertical ? area.height() : area.width()) - labelGap() - UI::pixels(LABEL_ROOM);
+    room -= labelGap() + UI::pixels(LABEL_ROOM);
     const double thickness = UI::pixels(KorvelTheme::getButtonSize());
     const double length = std::max(thickness, std::min(room, UI::pixels(LENGTH)));
     _slider->setVertical(isVertical);
     _slider->setSize(isVertical ? thickness : length, isVertical ? length : thickness);
     _slider->setRange(range.minimum, range.maximum);
     _slider->setValue(std::round(range.value));
-    setPosition(area.topLeft());
+    setPosition(corner);
     updateLabel();
 }
 
@@ -50,11 +53,10 @@ void LabelledSlider::updateLabel()
 {
     _label->setText(QString::number(std::lround(_slider->value())));
     const QSizeF slider = _slider->size();
-    const QSizeF centered = (slider - _label->size()) / 2;
     if (_isVertical)
-        _label->setPosition(std::round(centered.width()), slider.height() + labelGap());
+        _label->setPosition(std::round(UI::pixels(LABEL_OFFSET_X) - _label->width() / 2), slider.height() + labelGap());
     else
-        _label->setPosition(slider.width() + labelGap(), std::round(centered.height()));
+        _label->setPosition(slider.width() + labelGap(), UI::pixels(LABEL_OFFSET_Y));
 }
 
 } // namespace korvel

@@ -16,8 +16,8 @@ public:
     /// Once for each drag, when the user lets go.
     Signal<Command> changed;
 
-    /// Puts it into the top left corner of an area, shortened if need be.
-    void setUp(const SliderRange& range, const QRectF& area, bool isVertical);
+    /// Puts its corner there, shortened where its full length and its label would not fit into `room` pixels.
+    void setUp(const SliderRange& range, QPointF corner, double room, bool isVertical);
 
 private:
     void updateLabel();

@@ -39,10 +39,12 @@ Element& MenuElements::element(const QString& name, Make make)
     return static_cast<Element&>(*element);
 }
 
-Button& MenuElements::button(const QString& name)
+Button* MenuElements::button(const QString& name)
 {
-    return element<Button>(name, [&] {
-        const ButtonKind* kind = ButtonKind::find(name);
+    const ButtonKind* kind = ButtonKind::find(name);
+    if (!kind)
+        return nullptr;
+    return &element<Button>(name, [&] {
         const auto button = std::make_shared<Button>(kind->styleName(), kind->label(), UI::getIcon(kind->iconName()));
         button->triggered.connect(&_menu.openPanel(), [this, kind] {
             if (kind->isRepeatable() || !_menu.accidentalDblTap())
@@ -104,7 +106,7 @@ DisplayObject* MenuElements::use(const QString& name)
         return &slider(name);
     if (name == "mover-1" || name == "mover-2")
         return &eyePad(name.back().digitValue());
-    return ButtonKind::find(name) ? &button(name) : nullptr;
+    return button(name);
 }
 
 bool MenuElements::has(const QString& name) const

@@ -19,8 +19,8 @@ class MenuElements {
 public:
     explicit MenuElements(Menu& menu) : _menu(menu) {}
 
-    /// The name must be one of the catalogue's.
-    Button& button(const QString& name);
+    /// Null for a name that the catalogue lacks.
+    Button* button(const QString& name);
     Picker& picker();
     /// The second picker, for the props of a pack or a search.
     Picker& propPicker();

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace korvel {
 
 /// The one large element that a mode may show beside its buttons.
@@ -20,8 +22,20 @@ struct MenuPlan {
     QStringList ne;
     QStringList se;
 
-    QStringList disabled;
+    /// The buttons whose state the mode sets: enabled or not. A button that the mode places without a state keeps the
+    /// one that it was last given.
+    std::map<QString, bool> enabled;
     MenuControl control = MenuControl::None;
+
+    QStringList disabled() const
+    {
+        QStringList names;
+        for (const auto& [name, isEnabled] : enabled) {
+            if (!isEnabled)
+                names << name;
+        }
+        return names;
+    }
 };
 
 } // namespace korvel

@@ -5,6 +5,7 @@
 #include "comics/Comic.h"
 #include "core/Shell.h"
 #include "editor/Editor.h"
+#include "editor/menu/ButtonCatalogue.h"
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/LabelledSlider.h"
 #include "editor/menu/Menu.h"
@@ -26,6 +27,7 @@ constexpr double ALPHA_ENABLED = 1;
 constexpr double ALPHA_DISABLED = 0.6;
 /// In theme units.
 constexpr double EYE_PAD_MARGIN = 8;
+constexpr double SLIDER_LENGTH = 300;
 
 QSizeF stageSize()
 {
@@ -66,9 +68,27 @@ void setEnabled(Button& button, bool isEnabled)
     button.setAlpha(isEnabled ? ALPHA_ENABLED : ALPHA_DISABLED);
 }
 
+/// A name that the catalogue lacks makes no button, and leaves no hole among the others.
+MenuPlan withKnownButtons(MenuPlan plan)
+{
+    for (QStringList* region : {&plan.nw, &plan.sw, &plan.n, &plan.s, &plan.ne, &plan.se})
+        region->removeIf([](const QString& name) { return !ButtonKind::find(name); });
+    return plan;
+}
+
+/// The corner that a control has by the rules, unless there it would cover a button; then the room that the layout
+/// left it, beside the buttons.
+QPointF cornerClearOfButtons(QPointF corner, QSizeF size, const MenuLayout& layout)
+{
+    const QRectF rect(corner, size);
+    const bool covers =
+        std::ranges::any_of(layout.buttons, [&](const auto& button) { return button.rect.intersects(rect); });
+    return covers ? layout.controlArea.topLeft() : corner;
+}
+
 } // namespace
 
-void MenuView::show(int mode, const ModeParams& params, const MenuPlan& plan)
+void MenuView::show(int mode, const ModeParams& params, const MenuPlan& wanted)
 {
     QRectF strip;
     if (mode == MODE_MAIN)
@@ -76,37 +96,66 @@ void MenuView::show(int mode, const ModeParams& params, const MenuPlan& plan)
     else
         _strip.hide();
 
+    const MenuPlan plan = withKnownButtons(wanted);
+    for (const auto& [name, isEnabled] : plan.enabled)
+        _enabledMap[name] = isEnabled;
     const MenuLayout layout = MenuLayout::arrange(mode, plan, currentFrame(_menu.isLandscape(), strip));
     _elements.replaceShown([&] {
         for (const auto& [name, rect] : layout.buttons) {
-            Button& button = _elements.button(name);
+            Button& button = *_elements.button(name);
             button.setPosition(rect.topLeft());
             button.setScale(layout.buttonScale);
-            setEnabled(button, !plan.disabled.contains(name));
             _elements.show(button);
+            applyEnabled(button);
         }
-        showControl(mode, params, plan.control, layout.controlArea);
+        showControl(mode, params, plan, layout);
     });
 }
 
-void MenuView::showControl(int mode, const ModeParams& params, MenuControl control, const QRectF& area)
+void MenuView::applyEnabled(Button& button)
 {
-    switch (control) {
-    case MenuControl::Picker: return showPicker(mode, params, area);
-    case MenuControl::Slider: return showSlider(mode, area);
-    case MenuControl::EyePad: return showEyePad(area);
+    if (const auto found = _enabledMap.find(button.name()); found != _enabledMap.end())
+        setEnabled(button, found->second);
+}
+
+void MenuView::showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout)
+{
+    switch (plan.control) {
+    case MenuControl::Picker: return showPicker(mode, params, plan, layout.controlArea);
+    case MenuControl::Slider: return showSlider(mode, layout);
+    case MenuControl::EyePad: return showEyePad(layout);
     case MenuControl::None: return;
     }
 }
 
-void MenuView::showPicker(int mode, const ModeParams& params, const QRectF& area)
+void MenuView::showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area)
 {
+    const bool isLandscape = _menu.isLandscape();
+    PickerRoom room{.stage = stageSize(),
+                    .position = area.topLeft(),
+                    .editor = Editor::getInstance().getEditorRect().size(),
+                    .isLandscape = isLandscape};
+    // Beside the panel the picker may reach to the far column; below it, only the row at the bottom limits it.
+    if (isLandscape)
+        room.maxSize.setWidth(area.width());
+    else if (!plan.ne.isEmpty())
+        room.maxSize.setHeight(area.height());
+
     const bool listsPacks = mode == MODE_PROP_PACK || mode == MODE_PROP;
-    picker().load(listsPacks ? MODE_PROP_PACK : mode, params, area.size(), _menu.isLandscape());
-    picker().setPosition(area.topLeft());
+    Picker& picker = this->picker();
+    picker.load(listsPacks ? MODE_PROP_PACK : mode, params, room);
     if (Selection::isExprMode(mode) || Selection::isLooksMode(mode))
-        picker().autoScroll();
-    _elements.show(picker());
+        picker.autoScroll();
+
+    // Drawn a little up and in, so that the tiles' own gaps line up with the buttons.
+    QPointF nudge;
+    const double gap = UI::pixels(KorvelTheme::getGap());
+    if (isLandscape || !picker.isPaging()) {
+        const bool listsColors = mode == MODE_COLORS || mode == MODE_PARTS_COLORS;
+        nudge = listsColors ? QPointF(isLandscape ? 1 : gap, 1) : QPointF(std::round(gap / 2), 0);
+    }
+    picker.setPosition(area.topLeft() - nudge);
+    _elements.show(picker);
     if (listsPacks && (params.propPackID || !params.keywords.isEmpty()))
         showProps(params);
 }
@@ -116,34 +165,57 @@ void MenuView::showProps(ModeParams params)
 {
     const QRectF panel = Editor::getInstance().getEditorRect();
     const bool isLandscape = _menu.isLandscape();
-    const QSizeF room =
-        isLandscape ? QSizeF(panel.width(), stageSize().height()) : QSizeF(stageSize().width(), panel.height());
     Picker& props = _elements.propPicker();
     Picker::recent().apply(MODE_PROP, params, Clock::now());
-    props.load(MODE_PROP, params, room, isLandscape);
+    props.load(MODE_PROP, params, {.stage = stageSize(), .editor = panel.size(), .isLandscape = isLandscape});
+    // Hung from the stage's top edge and ending at the panel's right edge, or standing on the row of packs below the
+    // panel, from the stage's left edge, which it runs the stage's width from. Beside the panel it ends at the panel's
+    // edge rather than a gap beyond it, where the packs begin, nudged half a gap towards the panel.
+    const double gap = UI::pixels(KorvelTheme::getGap());
     props.setPosition(isLandscape ? QPointF(panel.right() - props.width(), 0)
-                                  : QPointF(0, panel.bottom() - props.height()));
+                                  : QPointF(0, panel.bottom() - props.height() + gap));
     _elements.show(props);
 }
 
-void MenuView::showSlider(int mode, const QRectF& area)
+void MenuView::showSlider(int mode, const MenuLayout& layout)
 {
     const auto range = SliderRange::of(mode);
     if (!range)
         return;
+    const bool isLandscape = _menu.isLandscape();
+    const QRectF panel = Editor::getInstance().getEditorRect();
+    const double gap = UI::pixels(KorvelTheme::getGap());
+    const double button = UI::pixels(KorvelTheme::getButtonSize());
+    QPointF corner = !isLandscape             ? QPointF(button + 2 * gap, panel.bottom() + gap)
+                     : shell().isCharCreate() ? QPointF(panel.right() + button + 2 * gap, gap)
+                                              : QPointF(panel.right() + gap, button + 2 * gap);
+    const double length = UI::pixels(SLIDER_LENGTH);
+    corner = cornerClearOfButtons(corner, isLandscape ? QSizeF(button, length) : QSizeF(length, button), layout);
+    const QSizeF stage = stageSize();
+    const double room = isLandscape ? stage.height() - corner.y() : stage.width() - corner.x();
+
     LabelledSlider& slider = _elements.slider(range->isStretch ? "slider-orange" : "slider-blue");
-    slider.setUp(*range, area, _menu.isLandscape());
+    slider.setUp(*range, corner, room, isLandscape);
     _elements.show(slider);
 }
 
-void MenuView::showEyePad(const QRectF& area)
+void MenuView::showEyePad(const MenuLayout& layout)
 {
     const auto* character = Selection::getInstance().getActiveAs<Char>();
     if (!character)
         return;
-    const QPointF corner = area.topLeft() + QPointF(1, 1) * UI::pixels(EYE_PAD_MARGIN);
-    const double spare = UI::pixels(KorvelTheme::getButtonSize() + 2 * KorvelTheme::getGap());
-    EyeMover& pad = _elements.eyePad(EyeMover::getSize(stageSize().width() - corner.x() - spare));
+    const QRectF panel = Editor::getInstance().getEditorRect();
+    const double gap = UI::pixels(KorvelTheme::getGap());
+    const double button = UI::pixels(KorvelTheme::getButtonSize());
+    const double margin = UI::pixels(EYE_PAD_MARGIN);
+    // Under the back button, which stands first beside the panel.
+    QPointF corner = _menu.isLandscape() ? QPointF(panel.right() + gap + margin, 2 * gap + button + margin)
+                                         : QPointF(2 * gap + button + margin, panel.bottom() + gap + margin);
+    const int size = EyeMover::getSize(stageSize().width() - corner.x() - button - 2 * gap);
+    EyeMover& pad = _elements.eyePad(size);
+    const QPointF clear = cornerClearOfButtons(corner, pad.bounds().size(), layout);
+    if (clear != corner)
+        corner = clear + QPointF(margin, margin);
     pad.setPosition(corner);
     pad.setPos(character->getEyePos());
     _elements.show(pad);
@@ -168,7 +240,7 @@ void MenuView::offerZoom(const QString& name, bool isOffered, bool isAtRight)
         return _elements.hide(name);
     const QRectF panel = Editor::getInstance().getEditorRect();
     const double gap = UI::pixels(KorvelTheme::getGap());
-    Button& button = _elements.button(name);
+    Button& button = *_elements.button(name);
     button.setPosition(isAtRight ? panel.right() - button.width() - gap : panel.left() + gap, panel.top() + gap);
     _elements.show(button);
 }
@@ -177,8 +249,10 @@ void MenuView::updateUndoButtons()
 {
     if (!_elements.isShown("undo"))
         return;
-    setEnabled(_elements.button("undo"), Editor::getInstance().canUndo());
-    setEnabled(_elements.button("redo"), Editor::getInstance().canRedo());
+    _enabledMap["undo"] = Editor::getInstance().canUndo();
+    _enabledMap["redo"] = Editor::getInstance().canRedo();
+    applyEnabled(*_elements.button("undo"));
+    applyEnabled(*_elements.button("redo"));
 }
 
 void MenuView::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/menu/MenuElements.h"
+#include "editor/menu/MenuLayout.h"
 #include "editor/menu/MenuPlan.h"
 #include "editor/menu/ModeParams.h"
 #include "editor/menu/PanelStrip.h"
@@ -26,16 +27,19 @@ public:
     EyeMover* eyePad();
 
 private:
-    void showControl(int mode, const ModeParams& params, MenuControl control, const QRectF& area);
-    void showPicker(int mode, const ModeParams& params, const QRectF& area);
+    void showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout);
+    void showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area);
     void showProps(ModeParams params);
-    void showSlider(int mode, const QRectF& area);
-    void showEyePad(const QRectF& area);
+    void showSlider(int mode, const MenuLayout& layout);
+    void showEyePad(const MenuLayout& layout);
     void offerZoom(const QString& name, bool isOffered, bool isAtRight);
+    void applyEnabled(Button& button);
 
     Menu& _menu;
     MenuElements _elements;
     PanelStrip _strip;
+    /// The last state that a mode gave each button, kept from one mode to the next.
+    std::map<QString, bool> _enabledMap;
 };
 
 } // namespace korvel

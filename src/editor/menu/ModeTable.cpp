@@ -40,7 +40,7 @@ struct Draft : MenuPlan {
     const MenuSituation& now;
     const SelectedAsset& selected;
 
-    void disable(const QString& name, bool isDisabled) { disabled << offered({{name, isDisabled}}); }
+    void disable(const QString& name, bool isDisabled) { enabled[name] = !isDisabled; }
 };
 
 QStringList optionalPanelButtons(const MenuSituation& now)
@@ -145,6 +145,7 @@ void moveMode(Draft& draft)
 
 void propModes(Draft& draft)
 {
+    draft.disable("search", false);
     const bool isFree = !draft.now.isTemplate;
     draft.n = offered({{"search"},
                        {tab("presets-prop", draft.mode == MODE_PROP_PACK || draft.mode == MODE_PROP), isFree},
@@ -154,6 +155,7 @@ void propModes(Draft& draft)
 
 void backgroundModes(Draft& draft)
 {
+    draft.disable("search", false);
     if (draft.mode == MODE_BKGD && !draft.params.setting.isEmpty()) {
         draft.n = {"search", "back-blue"};
         return;

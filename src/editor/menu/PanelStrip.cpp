@@ -19,15 +19,19 @@ bool isOffered()
     return !shell().isCharCreate() && !shell().isSmallScreen() && !isComplete;
 }
 
+/// The strip stands one gap in from the stage's edges and runs along them for the stage's length less two gaps in
+/// the theme's own units, so that it reaches nearly to the far edge.
 QRectF areaOf(bool isColumn)
 {
     const double gap = UI::pixels(KorvelTheme::getGap());
-    QRectF area = QRectF(0, 0, shell().getStageWidth(), shell().getStageHeight()).adjusted(gap, gap, -gap, -gap);
+    const double width = shell().getStageWidth();
+    const double height = shell().getStageHeight();
+    const double extent = (isColumn ? height : width) - 2 * KorvelTheme::getGap();
     if (isColumn)
-        area.setLeft(area.right() - UI::pixels(ComicScroller::STRIP_WIDTH));
-    else
-        area.setTop(area.bottom() - UI::pixels(ComicScroller::STRIP_HEIGHT));
-    return area;
+        return {width - UI::pixels(KorvelTheme::getGap() + ComicScroller::STRIP_WIDTH), gap,
+                UI::pixels(ComicScroller::STRIP_WIDTH), extent};
+    return {gap, height - UI::pixels(KorvelTheme::getGap() + ComicScroller::STRIP_HEIGHT), extent,
+            UI::pixels(ComicScroller::STRIP_HEIGHT)};
 }
 
 } // namespace

@@ -47,17 +47,24 @@ QSizeF tileOf(int mode)
     return {UI::pixels(picture.width()) + padding, UI::pixels(picture.height()) + padding};
 }
 
-PickerGrid fitGrid(int mode, const ModeParams& params, QSizeF size, bool isLandscape, int count)
+PickerRoom::Kind kindOf(int mode, const ModeParams& params)
 {
-    PickerRoom room{size.shrunkBy(paddingOf(mode)), tileOf(mode), gapOf(mode), isLandscape};
-    if (!listsColors(mode)) {
-        room.maxLines = mode == MODE_PROP ? propLines : MAX_LINES;
-        return PickerGrid::forItems(room, count);
-    }
-    room.maxLines = MAX_COLOR_LINES;
-    const bool hasMoreTiles = params.baseID == 0 && !shell().isSmallScreen();
-    return hasMoreTiles ? PickerGrid::forShortlist(room, Palette::getNumShortlist())
-                        : PickerGrid::forColors(room, count);
+    using enum PickerRoom::Kind;
+    if (listsColors(mode))
+        return params.baseID == 0 ? Shortlist : Colors;
+    return mode == MODE_PROP ? Props : Items;
+}
+
+void completeRoom(PickerRoom& room, int mode, const ModeParams& params)
+{
+    room.tile = tileOf(mode);
+    room.gap = gapOf(mode);
+    room.themeGap = UI::pixels(KorvelTheme::getGap());
+    room.kind = kindOf(mode, params);
+    room.maxLines = listsColors(mode) ? MAX_COLOR_LINES : mode == MODE_PROP ? propLines : MAX_LINES;
+    // A small screen has no room for the more tiles.
+    room.numShortlist =
+        room.kind == PickerRoom::Kind::Shortlist && !shell().isSmallScreen() ? Palette::getNumShortlist() : 0;
 }
 
 } // namespace
@@ -79,12 +86,17 @@ Picker::Picker() : _notice(std::make_shared<Label>(QString(), "korvel-bkgd-black
     _notice->setPosition(NOTICE_INSET, NOTICE_INSET);
 }
 
-void Picker::load(int mode, const ModeParams& params, QSizeF room, bool isLandscape)
+// Every change to the panel refreshes the menu by force, and a forced load here would build the list anew after each
+// pick: every thumbnail would fade in again and the list would jump back from the tile just tapped. The list is built
+// anew instead whenever what it shows differs, its items, whose they are or its room, which covers every change that
+// the force stands for.
+void Picker::load(int mode, const ModeParams& params, PickerRoom room)
 {
-    PickerItems items = PickerItems::gather(mode, params, isLandscape);
-    const PickerGrid grid = fitGrid(mode, params, room, isLandscape, static_cast<int>(items.values.size()));
-    if (listsColors(mode) && !shell().isSmallScreen())
-        items = PickerItems::gather(mode, params, isLandscape, grid.lines());
+    completeRoom(room, mode, params);
+    PickerItems items = PickerItems::gather(mode, params, room.isLandscape);
+    const PickerGrid grid = PickerGrid::fit(room, static_cast<int>(items.values.size()));
+    if (room.numShortlist > 0)
+        items = PickerItems::gather(mode, params, room.isLandscape, grid.lines());
     recent().pool = items.pool.value_or(recent().pool);
 
     _params = params;
@@ -125,9 +137,23 @@ void Picker::buildList()
                             .fadeSeconds = look.fadesIn ? FADE_SECONDS : 0,
                             .placeholder = UI::getTexture("icon-placeholder")};
     _list = addNew<TileList>(layout, look.listStyle, _content.listsSettings ? "korvel-propset-blue" : look.tileStyle);
-    _list->setPadding(paddingOf(mode));
-    _list->setMaxWidth(_content.room.width());
-    _list->setMaxHeight(_content.room.height());
+    const QMarginsF padding = paddingOf(mode);
+    _list->setPadding(padding);
+    // The colours keep the theme's gap beyond their last line. A list that runs to the stage's edge ends there, with
+    // its padding inside.
+    const PickerRoom& room = _content.room;
+    const QSizeF onStage = room.stage - QSizeF(room.position.x(), room.position.y());
+    const double extra = listsColors(mode) ? room.themeGap : 0;
+    const QSizeF size = _content.grid.size;
+    const double height = std::min(size.height() + extra + padding.top() + padding.bottom(), onStage.height());
+    _list->setHeight(height);
+    _list->setMaxHeight(height);
+    if (size.width() > 0) {
+        // Colours beside the panel take no width but where they scroll, and then show whole lines only.
+        const double extraWidth = room.isLandscape ? 0 : extra;
+        const double width = std::min(size.width() + extraWidth + padding.left() + padding.right(), onStage.width());
+        _list->setMaxWidth(std::max(width, _content.grid.tile.width() + gapOf(mode)));
+    }
     _list->setItems(static_cast<int>(_items.values.size()),
                     [items = _items](int index) { return items.picture(items.values[index]); });
     _list->changed.connect(this, [this](int index) { onPicked(index); });
@@ -139,7 +165,9 @@ void Picker::updateNotice()
         removeChild(*_notice);
         return;
     }
-    _notice->setMaxWidth(_content.room.width() - 2 * NOTICE_INSET);
+    const PickerRoom& room = _content.room;
+    const double width = room.maxSize.width() > 0 ? room.maxSize.width() : room.stage.width() - room.position.x();
+    _notice->setMaxWidth(width - 2 * NOTICE_INSET);
     _notice->setText(L::text("no-results-2", _params.keywords));
     addChild(_notice);
 }
@@ -154,9 +182,9 @@ void Picker::autoScroll()
 
 void Picker::selectItemByValue(const Value& value)
 {
-    const int index = _items.indexOf(value);
-    if (!_list || index == _list->selectedIndex())
+    if (!_list)
         return;
+    const int index = _items.indexOf(value);
     _list->setSelectedIndex(index);
     autoScroll();
     if (index != TileList::NONE)

@@ -35,14 +35,17 @@ public:
 
     Signal<Pick> changed;
 
-    /// Lists the items of a mode within `room`, and marks the one that the panel has now. While items and room stay
-    /// the same, the list stays as it is, with its thumbnails and its scroll position.
-    void load(int mode, const ModeParams& params, QSizeF room, bool isLandscape);
+    /// Lists the items of a mode, and marks the one that the panel has now. `room` gives the stage, the picker's place
+    /// and its limits; the picker fills in its tiles. While items and room stay the same, the list stays as it is,
+    /// with its thumbnails and its scroll position.
+    void load(int mode, const ModeParams& params, PickerRoom room);
 
     int getMode() const { return _content.mode; }
     bool hasKeywords() const { return !_params.keywords.isEmpty(); }
     bool hasPhotoSet() const { return _params.photoSet > 0; }
     bool isEmpty() const { return _items.values.empty(); }
+    /// There are more items than tiles in sight.
+    bool isPaging() const { return _content.grid.isPaging; }
     const PickerItems& items() const { return _items; }
     /// Null while there are no items.
     const std::shared_ptr<TileList>& list() const { return _list; }
@@ -59,7 +62,7 @@ private:
         int mode = -1;
         QString subject = {};
         PickerGrid grid = {};
-        QSizeF room = {};
+        PickerRoom room = {};
         bool listsSettings = false;
 
         bool operator==(const Content&) const = default;

@@ -6,9 +6,12 @@
 namespace korvel {
 namespace {
 
-int tilesIn(double length, double tile, double gap)
+using Kind = PickerRoom::Kind;
+
+/// Whole steps in a length, and at least one, so that a cramped picker still shows a line.
+int stepsIn(double length, double step)
 {
-    return std::max(1, static_cast<int>((length + gap) / (tile + gap)));
+    return std::max(1, static_cast<int>(std::floor(length / step)));
 }
 
 int divideUp(int count, int divisor)
@@ -16,74 +19,105 @@ int divideUp(int count, int divisor)
     return (count + divisor - 1) / divisor;
 }
 
-/// A grid as the panel sees it: lines that run along its side, each of some length.
-struct Lines {
-    int count;
-    int length;
-
-    static Lines fitting(const PickerRoom& room)
-    {
-        const int columns = tilesIn(room.size.width(), room.tile.width(), room.gap);
-        const int rows = tilesIn(room.size.height(), room.tile.height(), room.gap);
-        return {std::min(room.isLandscape ? columns : rows, room.maxLines), room.isLandscape ? rows : columns};
-    }
-
-    Lines shrunkTo(int items) const
-    {
-        items = std::max(items, 1);
-        return {std::min(count, items), std::min(length, divideUp(items, count))};
-    }
-};
-
-/// How far a tile must shrink so that `count` of them stand side by side in `length`.
-double shrinkage(double length, int count, double tile, double gap)
+/// Each line of base colours gets a line of more tiles beside it. `along` is the longer side, which holds the base
+/// colours, and `across` the lines.
+void foldShortlist(int& along, int& across, int numShortlist)
 {
-    const double roomForOne = std::floor((length + gap) / count - gap);
-    return std::min(std::max(roomForOne, 1.0) / tile, 1.0);
+    if (along < numShortlist) {
+        along = numShortlist / 2;
+        across *= 2;
+    } else {
+        along = numShortlist;
+        across = 2;
+    }
 }
 
-/// `isWhole`: the grid shows all of its tiles at once, so that they must also fit along the scrolling direction.
-PickerGrid toGrid(const PickerRoom& room, Lines lines, bool isVertical, bool isWhole = false)
+/// How much the tiles shrink so that one line of them fits across `length`; 1 where it does.
+double shrinkage(double length, double tile, double gap)
 {
-    PickerGrid grid{room.isLandscape ? lines.count : lines.length, room.isLandscape ? lines.length : lines.count,
-                    isVertical};
-    const QSizeF& size = room.size;
-    const QSizeF& tile = room.tile;
-    double factor = isVertical ? shrinkage(size.width(), grid.columns, tile.width(), room.gap)
-                               : shrinkage(size.height(), grid.rows, tile.height(), room.gap);
-    if (isWhole) {
-        factor = std::min(factor, isVertical ? shrinkage(size.height(), grid.rows, tile.height(), room.gap)
-                                             : shrinkage(size.width(), grid.columns, tile.width(), room.gap));
-    }
-    grid.tile = (tile * factor).toSize();
-    return grid;
+    return length > 0 && tile + gap > length ? std::max(length - gap, 1.0) / tile : 1;
 }
 
 } // namespace
 
-PickerGrid PickerGrid::forItems(const PickerRoom& room, int count)
+PickerGrid PickerGrid::fit(const PickerRoom& room, int count)
 {
-    return toGrid(room, Lines::fitting(room).shrunkTo(count), room.isLandscape);
-}
+    const double width = room.stage.width();
+    const double height = room.stage.height();
+    const double x = room.position.x();
+    const double y = room.position.y();
+    const bool isColor = room.kind == Kind::Colors || room.kind == Kind::Shortlist;
+    const bool isProps = room.kind == Kind::Props;
 
-PickerGrid PickerGrid::forColors(const PickerRoom& room, int count)
-{
-    return toGrid(room, Lines::fitting(room).shrunkTo(count), !room.isLandscape);
-}
+    // A line of tiles must fit across the room, even if the tiles must shrink for it.
+    const double across = room.isLandscape ? (room.maxSize.width() > 0 ? room.maxSize.width() : width - x)
+                                           : (room.maxSize.height() > 0 ? room.maxSize.height() : height - y);
+    const double factor =
+        isProps ? 1 : shrinkage(across, room.isLandscape ? room.tile.width() : room.tile.height(), room.gap);
+    PickerGrid grid;
+    grid.tile = (room.tile * factor).toSize();
+    grid.isVertical = room.isLandscape != isColor;
+    const double tileWidth = grid.tile.width() + room.gap;
+    const double tileHeight = grid.tile.height() + room.gap;
 
-PickerGrid PickerGrid::forShortlist(const PickerRoom& room, int numBaseColors)
-{
-    const auto grid = [&](Lines lines) {
-        return toGrid(room, {lines.count, std::max(lines.length, 1)}, !room.isLandscape, true);
+    int& columns = grid.columns;
+    int& rows = grid.rows;
+    const bool isShortlist = room.kind == Kind::Shortlist;
+    if (room.isLandscape && isProps) {
+        rows = stepsIn(height, tileHeight);
+        columns = std::min(room.maxLines, stepsIn(room.editor.width(), tileWidth));
+    } else if (room.isLandscape) {
+        rows = stepsIn(height - y, tileHeight);
+        columns = isShortlist ? 2 : stepsIn(width - x - room.themeGap, tileWidth);
+    } else if (isProps) {
+        rows = std::min(room.maxLines, stepsIn(room.editor.height(), tileHeight));
+        columns = stepsIn(width, tileWidth);
+    } else {
+        rows = isShortlist ? 2 : stepsIn(height - y, tileHeight);
+        columns = stepsIn(width - x, tileWidth);
+    }
+
+    const QSizeF limit(room.maxSize.width() > 0 ? room.maxSize.width() : width,
+                       room.maxSize.height() > 0 ? room.maxSize.height() : height);
+    const auto keepWithinLimit = [&] {
+        columns = std::min(columns, stepsIn(limit.width(), tileWidth));
+        rows = std::min(rows, stepsIn(limit.height(), tileHeight));
     };
-    const PickerGrid single = grid({2, numBaseColors});
-    const PickerGrid folded = grid({4, numBaseColors / 2});
-    // The arrangement with the larger tiles wins. Where both give the same, the lines are folded in two only when one
-    // line would be too long for the room.
-    const bool fitsOneLine = Lines::fitting(room).length >= numBaseColors;
-    if (single.tile.width() != folded.tile.width())
-        return single.tile.width() > folded.tile.width() ? single : folded;
-    return fitsOneLine ? single : folded;
+    if (!isProps) {
+        keepWithinLimit();
+        (room.isLandscape ? columns : rows) = std::min(room.isLandscape ? columns : rows, room.maxLines);
+    }
+
+    if (isShortlist && room.numShortlist > 0) {
+        if (columns > rows)
+            foldShortlist(columns, rows, room.numShortlist);
+        else if (rows > columns)
+            foldShortlist(rows, columns, room.numShortlist);
+        // Folded lines that would cover the buttons at the far edge, or leave the stage, scroll instead.
+        keepWithinLimit();
+    }
+
+    if (!isColor) {
+        const int items = std::max(count, 1);
+        int& lines = room.isLandscape ? columns : rows;
+        int& length = room.isLandscape ? rows : columns;
+        if (divideUp(items, lines) < length) {
+            length = divideUp(items, lines);
+            lines = std::min(lines, items);
+            grid.isShrunk = true;
+        }
+    }
+
+    grid.isPaging = count > rows * columns;
+    if (room.isLandscape)
+        grid.size.setHeight(isProps && !grid.isShrunk ? height : grid.isPaging ? height - y : tileHeight * rows);
+    else
+        grid.size.setHeight(tileHeight * rows);
+    if (!room.isLandscape)
+        grid.size.setWidth(isProps && !grid.isShrunk ? width : grid.isPaging ? width - x : tileWidth * columns);
+    else
+        grid.size.setWidth(isColor && !grid.isPaging ? 0 : tileWidth * columns);
+    return grid;
 }
 
 } // namespace korvel

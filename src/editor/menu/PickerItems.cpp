@@ -142,11 +142,12 @@ TileItem partPicture(int skinType, const QString& part)
     return {icon ? icon : UI::findTexture(figure)};
 }
 
+/// No part is marked when the list opens, not even in the moving mode: there the selection marks the part that a
+/// finger picks on the figure.
 PickerItems parts(const Request& request, const Char& character)
 {
     return {valuesOf(request.selection.getPartNames(request.mode)),
-            [skinType = character.skinType()](const Value& part) { return partPicture(skinType, part.toString()); },
-            request.mode == MODE_PARTS_MOVE ? Value(request.selection.getSelectedPart()) : Value()};
+            [skinType = character.skinType()](const Value& part) { return partPicture(skinType, part.toString()); }};
 }
 
 PickerItems ofCharacter(const Request& request, const Char& character)

@@ -3,13 +3,16 @@
 #include "assets/props/PropSimple.h"
 #include "comics/Comic.h"
 #include "comics/ComicPanel.h"
+#include "comics/ComicScroller.h"
 #include "editor/menu/ButtonCatalogue.h"
 #include "editor/menu/EyeMover.h"
+#include "editor/menu/MenuElements.h"
 #include "editor/menu/MenuFixture.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/Styles.h"
 #include "runtime/controls/Tile.h"
 #include "runtime/device/Clock.h"
+#include "ui/KorvelTheme.h"
 #include "ui/Popup.h"
 #include "ui/UI.h"
 
@@ -433,4 +436,92 @@ TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
     const double someMedian = some[some.size() / 2];
     std::cout << "Opening 10000 photos takes " << allMedian << " ms, 110 photos " << someMedian << " ms\n";
     EXPECT_LT(allMedian, 2 * someMedian + 5);
+}
+
+TEST_F(MenuTest, TheMovingPartsListMarksWhatIsTouchedAndReportsItEveryTime)
+{
+    openPanel();
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("articulate");
+    ASSERT_EQ(mode(), MODE_PARTS_MOVE);
+    EXPECT_EQ(marked(), Value());
+
+    // As when the part is touched on the figure, first once and then again while it is marked.
+    const Value part = picker().items().values.front();
+    record();
+    menu().selectPickerItemByValue(part);
+    EXPECT_EQ(marked(), part);
+    const int once = count(Dispatcher::ARTICULATE);
+    EXPECT_GE(once, 1);
+    menu().selectPickerItemByValue(part);
+    EXPECT_GT(count(Dispatcher::ARTICULATE), once);
+    EXPECT_EQ(selection().getSelectedPart(), part.toString());
+
+    // The list that is laid out again marks nothing, though the part stays selected.
+    menu().refresh();
+    EXPECT_EQ(marked(), Value());
+    EXPECT_EQ(selection().getSelectedPart(), part.toString());
+}
+
+TEST_F(MenuTest, ANameThatTheCatalogueLacksMakesNoButton)
+{
+    launch();
+    MenuElements elements(menu());
+    EXPECT_EQ(elements.button("no-such-button"), nullptr);
+    EXPECT_EQ(elements.use("no-such-button"), nullptr);
+    EXPECT_NE(elements.button("undo"), nullptr);
+}
+
+TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
+{
+    openPanel();
+    menu().setMode(MODE_ADD_CHAR, {.pool = POOL_PRESET}, true);
+    EXPECT_FALSE(Find::button("search")->isEnabled());
+    tap("home");
+    tap("add-prop");
+    ASSERT_EQ(mode(), MODE_PROP_PACK);
+    EXPECT_TRUE(Find::button("search")->isEnabled());
+    EXPECT_EQ(Find::button("search")->alpha(), 1);
+}
+
+TEST_F(MenuTest, TheControlsStandWhereTheirRulesPutThem)
+{
+    device = {.screen = QSize(1920, 1080), .dpi = 480};
+    openPanel();
+    const QRectF panel = Editor::getInstance().getEditorRect();
+    const double gap = UI::pixels(KorvelTheme::getGap());
+    const double button = UI::pixels(KorvelTheme::getButtonSize());
+    ASSERT_GT(UI::scale(), 2);
+
+    // The strip runs the stage's height less two gaps in theme units.
+    EXPECT_EQ(Find::one<ComicScroller>()->height(), stage().height() - 2 * KorvelTheme::getGap());
+
+    // A picker under a row of buttons, drawn half a gap towards the panel; colours only a pixel.
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("expr-head");
+    EXPECT_EQ(picker().position(), QPointF(panel.right() + gap - std::round(gap / 2), button + 2 * gap));
+    tap("home");
+    tap("color-white");
+    EXPECT_EQ(picker().position(), QPointF(panel.right() + gap - 1, button + 2 * gap - 1));
+
+    // The eye pad under the back button.
+    tap("home");
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("eyes");
+    const double margin = UI::pixels(8);
+    EXPECT_EQ(Find::one<EyeMover>()->position(), QPointF(panel.right() + gap + margin, button + 2 * gap + margin));
+
+    // The slider under its back button, with its value centred under it.
+    tap("back-green");
+    tap("move");
+    press("glow");
+    ASSERT_EQ(mode(), MODE_GLOW);
+    const auto slider = Find::named("slider-blue-group");
+    const auto label = Find::named("slider-blue-lbl");
+    ASSERT_TRUE(slider && label);
+    EXPECT_EQ(slider->position(), QPointF(panel.right() + gap, button + 2 * gap));
+    EXPECT_NEAR(label->bounds().center().x(), UI::pixels(32), 1);
 }

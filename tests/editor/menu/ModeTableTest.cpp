@@ -26,7 +26,7 @@ std::string describe(const MenuPlan& plan)
         if (!names.isEmpty())
             text << region;
         for (const QString& name : names)
-            text << (plan.disabled.contains(name) ? '!' + name : name);
+            text << (plan.disabled().contains(name) ? '!' + name : name);
     }
     return words(text);
 }
@@ -127,7 +127,7 @@ TEST(ModeTable, ModeButtonsFollowTheParameters)
     };
     for (const auto& [mode, params, situation, expected] : cases)
         EXPECT_EQ(words(ModeTable::plan(mode, params, situation).n), expected);
-    EXPECT_EQ(words(ModeTable::plan(MODE_ADD_CHAR, {.pool = POOL_PRESET}, {}).disabled), "search");
+    EXPECT_EQ(words(ModeTable::plan(MODE_ADD_CHAR, {.pool = POOL_PRESET}, {}).disabled()), "search");
 }
 
 TEST(BackStep, LeadsToTheModeThatThisOneWasOpenedFrom)

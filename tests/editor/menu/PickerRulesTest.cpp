@@ -6,46 +6,102 @@
 using namespace korvel;
 using namespace korvel::Globals;
 
-TEST(PickerGrid, FillsItsRoomButIsNoLargerThanItsItemsNeed)
+namespace {
+
+using Kind = PickerRoom::Kind;
+
+/// Tiles of 48 with gaps of 2 on a stage of 1000 by 600, with the picker at (400, 100).
+PickerRoom room(bool isLandscape, Kind kind = Kind::Items)
+{
+    return {.stage = {1000, 600},
+            .position = {400, 100},
+            .editor = {350, 500},
+            .tile = {48, 48},
+            .gap = 2,
+            .themeGap = 4,
+            .isLandscape = isLandscape,
+            .maxLines = kind == Kind::Shortlist || kind == Kind::Colors ? 4
+                        : kind == Kind::Props                           ? 6
+                                                                        : 3,
+            .kind = kind};
+}
+
+} // namespace
+
+TEST(PickerGrid, TilesKeepTheirSizeAndALongListScrolls)
 {
     const struct {
-        QSizeF room;
-        bool isLandscape;
+        const char* name;
+        PickerRoom room;
         int count;
         QSize expected;
+        bool isPaging;
+        QSizeF size;
     } cases[] = {
-        {{500, 500}, true, 100, {3, 5}}, {{500, 500}, false, 100, {5, 3}}, {{300, 500}, true, 2, {2, 1}},
-        {{200, 500}, true, 5, {2, 3}},   {{500, 500}, true, 0, {1, 1}},    {{0, -20}, true, 9, {1, 1}},
+        // Beside the panel: at most three columns, as many rows as the stage holds below the picker.
+        {"few", room(true), 2, {2, 1}, false, {100, 50}},
+        {"some", room(true), 7, {3, 3}, false, {150, 150}},
+        {"many", room(true), 100, {3, 10}, true, {150, 500}},
+        // Below the panel: at most three rows, scrolling sideways to the stage's edge.
+        {"upright", room(false), 100, {12, 3}, true, {600, 150}},
+        {"upright few", room(false), 4, {2, 3}, false, {100, 150}},
+        // The props hang over the panel, as many across as the panel is wide, and as high as the stage.
+        {"props", room(true, Kind::Props), 100, {6, 12}, true, {300, 600}},
+        {"few props", room(true, Kind::Props), 5, {5, 1}, false, {250, 50}},
     };
-    for (const auto& [room, isLandscape, count, expected] : cases) {
-        const PickerGrid grid = PickerGrid::forItems({room, {96, 96}, 4, isLandscape}, count);
-        EXPECT_EQ(QSize(grid.columns, grid.rows), expected) << count;
-        EXPECT_EQ(grid.isVertical, isLandscape);
+    for (const auto& [name, room, count, expected, isPaging, size] : cases) {
+        const PickerGrid grid = PickerGrid::fit(room, count);
+        EXPECT_EQ(QSize(grid.columns, grid.rows), expected) << name;
+        EXPECT_EQ(grid.isPaging, isPaging) << name;
+        EXPECT_EQ(grid.size, size) << name;
+        EXPECT_EQ(grid.tile, QSizeF(48, 48)) << name;
     }
 }
 
-TEST(PickerGrid, TilesShrinkWhenNotEvenOneFits)
+TEST(PickerGrid, ALimitOrAStageTooSmallForOneTileIsKept)
 {
-    EXPECT_EQ(PickerGrid::forItems({{70, 500}, {140, 100}, 4}, 9).tile, QSizeF(70, 50));
+    PickerRoom limited = room(true);
+    limited.maxSize.setWidth(120);
+    EXPECT_EQ(PickerGrid::fit(limited, 100).columns, 2);
+
+    // Only where a single line would leave the room do the tiles give way.
+    PickerRoom narrow = room(true);
+    narrow.maxSize.setWidth(40);
+    const PickerGrid grid = PickerGrid::fit(narrow, 9);
+    EXPECT_EQ(grid.columns, 1);
+    EXPECT_EQ(grid.tile, QSizeF(38, 38));
 }
 
 TEST(PickerGrid, EachLineOfBaseColorsGetsALineOfMoreTiles)
 {
-    const PickerGrid folded = PickerGrid::forShortlist({{400, 300}, {48, 48}, 2, false}, 12);
-    EXPECT_EQ(QSize(folded.columns, folded.rows), QSize(6, 4));
-    EXPECT_EQ(folded.lines(), 6);
-    const PickerGrid straight = PickerGrid::forShortlist({{300, 700}, {48, 48}, 2, true}, 12);
-    EXPECT_EQ(QSize(straight.columns, straight.rows), QSize(2, 12));
-    EXPECT_EQ(straight.lines(), 12);
+    // Room for 8 columns below the panel: 6 base colours a line, each line followed by its more tiles.
+    PickerRoom upright = room(false, Kind::Shortlist);
+    upright.numShortlist = 12;
+    upright.stage.setWidth(800);
+    PickerGrid grid = PickerGrid::fit(upright, 24);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(6, 4));
+    EXPECT_EQ(grid.lines(), 6);
+    EXPECT_FALSE(grid.isPaging);
 
-    // Four columns of shortlist and more tiles beside a column of buttons, where three would fit.
-    const PickerGrid narrow = PickerGrid::forShortlist({{150, 700}, {48, 48}, 2, true}, 24);
-    EXPECT_EQ(QSize(narrow.columns, narrow.rows), QSize(4, 12));
-    EXPECT_EQ(narrow.tile, QSizeF(36, 36));
-    // Where even that leaves tiles too small for a finger, the lines stay whole.
-    const PickerGrid slim = PickerGrid::forShortlist({{110, 700}, {48, 48}, 2, true}, 16);
-    EXPECT_EQ(QSize(slim.columns, slim.rows), QSize(2, 16));
-    EXPECT_EQ(slim.tile, QSizeF(41, 41));
+    // With room for all twelve in a line, two lines.
+    upright.stage.setWidth(1200);
+    grid = PickerGrid::fit(upright, 24);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(12, 2));
+
+    // Beside the panel the lines are columns.
+    PickerRoom sideways = room(true, Kind::Shortlist);
+    sideways.numShortlist = 12;
+    grid = PickerGrid::fit(sideways, 24);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(4, 6));
+    EXPECT_FALSE(grid.isVertical);
+
+    // A small screen has no more tiles: two lines, scrolling where they are long.
+    PickerRoom small = room(false, Kind::Shortlist);
+    small.stage.setWidth(600);
+    grid = PickerGrid::fit(small, 9);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(4, 2));
+    EXPECT_TRUE(grid.isPaging);
+    EXPECT_EQ(grid.size.width(), 200);
 }
 
 TEST(RecentChoices, ThePackOfTheLastPropOpensAgainForHalfAMinute)
