@@ -164,6 +164,9 @@ TEST_P(MenuTour, ACharacter)
 {
     openPanel();
     select(Asset::TYPE_CHAR);
+    inspect(MODE_MOVE, "char");
+    tap("more-blue");
+    inspect(MODE_MOVE, "char-more");
     visit("glow", MODE_GLOW);
     visit("expr", MODE_CHAR_EXPR);
     for (const auto& [button, expected] : {std::pair{"expr-head", MODE_EXPR_HEAD},

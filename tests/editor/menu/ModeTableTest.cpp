@@ -74,7 +74,17 @@ TEST(ModeTable, FillsTheRegionsForTheTaskAndTheSelection)
           .canRecord = true,
           .showMore = true},
          "nw: home move edit colors-purple n: to-back to-front bubble spike alignment padding duplicate-blue lock copy "
-         "paste sound s: delete"},
+         "paste sound s: delete se: undo redo"},
+        {MODE_MOVE,
+         {.selected = {.kind = Character}, .isSmallScreen = true, .showMore = true},
+         "nw: home move expr looks colors-purple n: to-back to-front flip-h duplicate-blue silhouette blur glow lock "
+         "name swap copy s: delete se: undo redo"},
+        {MODE_LOOKS_HEAD,
+         {.selected = {.kind = Character}, .isSmallScreen = true},
+         "nw: home move expr looks colors-purple n: looks-head looks-body char-h char-w duplicate-orange"},
+        {MODE_CHAR_EXPR,
+         {.selected = {.kind = Character}, .isSmallScreen = true},
+         "nw: home move expr looks colors-purple n: expr-head expr-body articulate eyes"},
         {MODE_MOVE,
          {.selected = {.kind = Character, .isSilhouette = true}, .presetCharsOnly = true, .showMore = true},
          "nw: home move expr sw: undo redo n: to-back to-front flip-h duplicate-blue unsilhouette color-blue blur glow "
