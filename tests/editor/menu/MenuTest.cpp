@@ -202,6 +202,11 @@ TEST_F(MenuTest, AColorGoesToTheFillThatThePickerShows)
     pickAt(3);
     EXPECT_EQ(tree.getColor(0), marked().toInt());
     EXPECT_EQ(tree.getColor(1), second);
+
+    // Opened again, the colours mark the fill's colour.
+    tap("move");
+    tap("colors-purple");
+    EXPECT_EQ(marked(), tree.getColor(0));
 }
 
 TEST_F(MenuTest, AMoreTileOpensTheShadesAndBackReturnsToTheShortlist)
