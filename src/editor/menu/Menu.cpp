@@ -75,7 +75,9 @@ void Menu::checkOrientation()
 {
     const auto& panel = Comic::getInstance().getActivePanel();
     const bool followsPanel = panel && !shell().isSmallScreen() && (panel->isWide() || panel->isNarrow());
-    _isLandscape = shell().isCharCreate() || (followsPanel ? !panel->isWide() : shell().screen().isLandscape);
+    // A single character turns with the device too: columns beside it would squeeze it into a corner of an upright
+    // phone and leave half the screen empty.
+    _isLandscape = followsPanel && !shell().isCharCreate() ? !panel->isWide() : shell().screen().isLandscape;
 }
 
 void Menu::setMode(int mode, ModeParams params, bool forceUpdate)

@@ -22,6 +22,13 @@ AssetPtr outermostAsset(const Touch& touch)
     return nullptr;
 }
 
+/// The middle of what the asset shows, where its layer sees it.
+QPointF middleOf(const Asset& asset)
+{
+    const DisplayObject* layer = asset.parent();
+    return layer ? asset.boundsIn(*layer).center() : asset.position();
+}
+
 } // namespace
 
 void AssetDrag::onTouch(const Touch& touch)
@@ -103,7 +110,11 @@ void AssetDrag::lift(const Touch& touch, const Asset& asset)
 void AssetDrag::resetAsset(Asset& asset)
 {
     _grip.reset();
+    // An asset turns and scales about its own origin, which is seldom the middle of what it shows, and a pinch turned
+    // and scaled it about the fingers. Straightening it must leave it where the user sees it.
+    const QPointF middle = middleOf(asset);
     asset.resetPosition();
+    asset.setPosition(asset.position() + middle - middleOf(asset));
     _selection.changed.dispatch({.type = Dispatcher::ASSET_MOVED, .resampleNow = true});
     _selection.update();
 }

@@ -24,7 +24,7 @@ double PanelLayout::pixels(double units) const
 QPointF PanelLayout::origin() const
 {
     const double besideButtons = pixels(buttonSize + 2 * gap);
-    return isCharCreate || isLandscape ? QPointF(besideButtons, pixels(gap)) : QPointF(pixels(gap), besideButtons);
+    return isLandscape ? QPointF(besideButtons, pixels(gap)) : QPointF(pixels(gap), besideButtons);
 }
 
 int PanelLayout::minButtonSpace() const

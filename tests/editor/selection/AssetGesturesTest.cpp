@@ -109,11 +109,14 @@ TEST_F(AssetGestures, TwoFingersScaleOrTurnAboutTheirMiddleAndDoubleTapsUndoBoth
     EXPECT_EQ(takeNotices(Dispatcher::ASSET_MOVED), 2);
 
     pause();
-    Fingers::doubleTap(Fingers::centerOf(*left));
+    const QPointF seen = Fingers::centerOf(*left);
+    Fingers::doubleTap(seen);
     EXPECT_EQ(left->rotation(), 0);
     EXPECT_NE(left->scale(), 1);
-    Fingers::doubleTap(Fingers::centerOf(*left));
+    EXPECT_TRUE(isAt(Fingers::centerOf(*left), seen)) << "straightened where it stands";
+    Fingers::doubleTap(seen);
     EXPECT_EQ(left->scale(), 1);
+    EXPECT_TRUE(isAt(Fingers::centerOf(*left), seen)) << "brought back to its size where it stands";
 }
 
 TEST_F(AssetGestures, TheFingerThatStaysAfterAPinchNeitherDragsNorDeselects)
