@@ -31,13 +31,13 @@ void reportFlipFailure(AppError id)
     shell().logError(id, "flipPose");
 }
 
-/// Replaces a stored number by its mirror image about `axis`. Where nothing is stored, there is nothing to mirror.
-Value mirrored(const Value& stored, double axis, AppError failure)
+/// Replaces a stored number by its mirror image about `axis`. Where nothing is stored, there is nothing to mirror;
+/// anything else cannot be mirrored and stays, which `failed` learns.
+Value mirrored(const Value& stored, double axis, bool& failed)
 {
     if (const auto number = stored.number())
         return 2 * axis - *number;
-    if (!stored.isNull())
-        reportFlipFailure(failure);
+    failed |= !stored.isNull();
     return stored;
 }
 
@@ -128,18 +128,29 @@ void Body::setEyePos(const EyePositions& a, double flipX)
 
 void Body::flipPose()
 {
+    // Each step reports its own failure once, and a step that failed leaves the others to do their part.
+    const std::map<int, double> rotations = readRotations();
+    bool reflected = true;
     for (const QString& name : _skin->reflectParts)
-        mirrorPart(name);
+        reflected &= mirrorPart(name, rotations);
+    if (!reflected)
+        reportFlipFailure(AppError::FlipPoseParts);
 
     const Value before = _extraPositions = currentExtraPositions();
+    bool turnFailed = false;
     for (const char* part : {"head", "ribs"}) {
         if (before["t"].has(part))
-            _extraPositions.edit("t").set(part, mirrored(before["t"][part], 0, AppError::FlipPoseTurn));
+            _extraPositions.edit("t").set(part, mirrored(before["t"][part], 0, turnFailed));
     }
+    if (turnFailed)
+        reportFlipFailure(AppError::FlipPoseTurn);
+    bool eyesFailed = false;
     for (const auto& eye : EYES) {
         if (const Value& x = before["m"][eye.name]["x"]; !x.isMissing())
-            _extraPositions.edit("m").edit(eye.name).set("x", mirrored(x, PUPIL_REST.x(), AppError::FlipPoseEyes));
+            _extraPositions.edit("m").edit(eye.name).set("x", mirrored(x, PUPIL_REST.x(), eyesFailed));
     }
+    if (eyesFailed)
+        reportFlipFailure(AppError::FlipPoseEyes);
 }
 
 void Body::copyChosen(Value& to, const Value& from, bool doFace, bool doBody) const
@@ -170,7 +181,22 @@ Value Body::currentExtraPositions() const
     return {{"m", pupils}, {"t", Value::object()}};
 }
 
-void Body::mirrorPart(const QString& name)
+std::map<int, double> Body::readRotations() const
+{
+    std::map<int, double> readable;
+    bool failed = false;
+    for (int index = 0; index < _rotations.size(); ++index) {
+        if (const auto number = _rotations[index].number())
+            readable[index] = *number;
+        else
+            failed |= !_rotations[index].isNull();
+    }
+    if (failed)
+        reportFlipFailure(AppError::FlipPoseCopy);
+    return readable;
+}
+
+bool Body::mirrorPart(const QString& name, const std::map<int, double>& rotations)
 {
     // The limbs of a pair point in opposite directions when they stand alike, which puts their mirror axis at 90
     // degrees.
@@ -178,19 +204,25 @@ void Body::mirrorPart(const QString& name)
     const int single = _skin->indexOf(name);
     const int first = _skin->indexOf(name + '1');
     const int second = _skin->indexOf(name + '2');
-    const Value rotations = _rotations;
+    // What could not be read stays as it is; where nothing is stored, the other side's nothing is taken.
+    const auto reflection = [&](int index, double axis) -> Value {
+        const auto found = rotations.find(index);
+        return found != rotations.end() ? Value(2 * axis - found->second) : _rotations[index];
+    };
     if (single >= 0) {
-        _rotations.set(single, mirrored(rotations[single], 0, AppError::FlipPoseCopy));
-    } else if (first < 0 || second < 0) {
-        reportFlipFailure(AppError::FlipPoseParts);
-    } else {
-        _rotations.set(first, mirrored(rotations[second], PAIR_AXIS, AppError::FlipPoseCopy));
-        _rotations.set(second, mirrored(rotations[first], PAIR_AXIS, AppError::FlipPoseCopy));
-        if (name == "hand") {
-            const Value expressions = _expressions;
-            _expressions.set(first, expressions[second]).set(second, expressions[first]);
-        }
+        if (rotations.contains(single))
+            _rotations.set(single, reflection(single, 0));
+        return true;
     }
+    if (first < 0 || second < 0)
+        return false;
+    const Value firstAfter = reflection(second, PAIR_AXIS);
+    _rotations.set(second, reflection(first, PAIR_AXIS)).set(first, firstAfter);
+    if (name == "hand") {
+        const Value expressions = _expressions;
+        _expressions.set(first, expressions[second]).set(second, expressions[first]);
+    }
+    return true;
 }
 
 } // namespace korvel

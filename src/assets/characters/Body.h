@@ -5,6 +5,7 @@
 #include <QPointF>
 
 #include <array>
+#include <map>
 
 namespace korvel {
 
@@ -47,7 +48,10 @@ public:
 private:
     void copyChosen(Value& to, const Value& from, bool doFace, bool doBody) const;
     Value currentExtraPositions() const;
-    void mirrorPart(const QString& name);
+    /// The rotations that can be read as numbers, by part index.
+    std::map<int, double> readRotations() const;
+    /// False when the skin has neither a part nor a pair of that name.
+    bool mirrorPart(const QString& name, const std::map<int, double>& rotations);
 
     const SkinInfo* _skin;
     Value _rotations = Value::list();

@@ -229,6 +229,12 @@ void CharacterRegistry::updateName(int id, const QString& newName)
         copy->second.set("n", newName);
 }
 
+void CharacterRegistry::fillLipColor(int id)
+{
+    if (getData(id)["lc"].number() == 0)
+        setField(id, "lc", getData(id)["sc"]);
+}
+
 void CharacterRegistry::invalidateImage(int id)
 {
     setField(id, "img", 0);

@@ -49,6 +49,8 @@ public:
     static void updateByID(int id, Value genome, int pool, bool isReverting = false);
     static void updateVersion(int id, int version);
     static void updateName(int id, const QString& newName);
+    /// An older record whose lips have no colour of their own gives them its skin's.
+    static void fillLipColor(int id);
     /// Notes that the server's thumbnail no longer shows the character.
     static void invalidateImage(int id);
     /// Takes a character off the visible list of the user's own.

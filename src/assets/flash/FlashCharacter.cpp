@@ -72,6 +72,7 @@ void FlashCharacter::setGenome(const Value& data)
 
     const Value extraLooks = Utils::decode(data["ex"].toString());
     _bodyParts->setExtraLooksData(extraLooks);
+    fillLipColor(_id);
     // The limits of the width depend on the height.
     setBodyHeight(data["h"].toNumber(1), false);
     setBodyWidth(data["w"].toNumber(1), false);

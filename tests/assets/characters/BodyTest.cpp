@@ -11,7 +11,8 @@ protected:
     static Body make()
     {
         FlashSkinManager::init(json(R"({"skins": [{"type": 0, "faceParts": ["mouth"],
-            "parts": ["head", null, "mouth", "hand1", "hand2", "foot1", "foot2"], "reflectParts": ["head", "hand", "foot"]}]})"));
+            "parts": ["head", null, "mouth", "hand1", "hand2", "foot1", "foot2"], "reflectParts": ["head", "hand", "foot"]},
+            {"type": 1, "parts": ["head", "hand1", "hand2"], "reflectParts": ["tail", "head", "hand"]}]})"));
         Body::setDefaultRotation(0, "hand1", 180);
         return Body(0);
     }
@@ -49,13 +50,27 @@ TEST_F(BodyTest, FlipsRotationsHandsTurnsAndEyes)
     EXPECT_TRUE(shell.reports.empty());
 }
 
-TEST_F(BodyTest, ReportsWhatItCannotFlipAndFlipsTheRest)
+TEST_F(BodyTest, ReportsEachStepThatCannotFlipOnceAndFlipsTheRest)
 {
-    body.setExtraPositionData(json(R"({"m": {}, "t": {"head": "left", "ribs": 1}})"));
+    const auto reported = [this] {
+        std::vector<AppError> ids;
+        for (const auto& report : std::exchange(shell.reports, {}))
+            ids.push_back(report.id);
+        return ids;
+    };
+    body.setPositionData(json(R"([20, null, 5, "up", 100, "down", "away"])"));
+    body.setExtraPositionData(json(R"({"m": {"eye1": {"x": "left"}}, "t": {"head": "left", "ribs": 1}})"));
     body.flipPose();
+    EXPECT_EQ(body.getPositionData(), json(R"([-20, null, 5, 80, "up", "away", "down"])"));
     EXPECT_EQ(body.getTurn("ribs"), -1);
-    ASSERT_EQ(shell.reports.size(), 1U);
-    EXPECT_EQ(shell.reports[0].id, AppError::FlipPoseTurn);
+    EXPECT_THAT(reported(),
+                testing::ElementsAre(AppError::FlipPoseCopy, AppError::FlipPoseTurn, AppError::FlipPoseEyes));
+
+    Body tailless(1);
+    tailless.setPositionData(json("[20, 30, 100]"));
+    tailless.flipPose();
+    EXPECT_EQ(tailless.getPositionData(), json("[-20, 80, 150]"));
+    EXPECT_THAT(reported(), testing::ElementsAre(AppError::FlipPoseParts));
 }
 
 TEST_F(BodyTest, BringsOlderExtraPositionsUpToDateOnlyForAnEdit)

@@ -31,9 +31,12 @@ TEST(FlashCharacter, ReadsColoursFromTheExtraLooksOrElseFromTheOldKeys)
 {
     FlashCharacter& character = characterOf();
     Value genome{{"sc", 7}, {"lc", 0}, {"fc", 8}, {"pc", 9}};
-    character.setGenome(genome);
+    constexpr int OLD_ONE = 5;
+    FlashCharacter::updateByID(OLD_ONE, genome, POOL_MINE);
+    Skins::requireSkin(HUMAN)->setID(OLD_ONE);
     for (const auto& [slot, id] : {std::pair(LIP_COLOR, 7), {BELT_COLOR, 8}, {CAPE_COLOR, 9}, {SHIRT_COLOR, 14}})
         EXPECT_EQ(character.getPartColor(slot), id) << slot;
+    EXPECT_EQ(FlashCharacter::getData(OLD_ONE)["lc"], 7) << "the record takes its lip colour too";
     character.setGenome(genome.set("ex", Utils::encode(json(R"({"c": {"12": 33}})"))));
     EXPECT_EQ(character.getPartColor(BELT_COLOR), 33);
     EXPECT_EQ(character.getPartColor(SKIN_COLOR), 4);
