@@ -487,6 +487,8 @@ void Char::applyPose(const Value& data, int type)
 void Char::welcome(Value& entry)
 {
     entry.set("r", 0).set("sz", 1);
+    // The glow is drawn with the first drawing, once the placement stands in its panel at its own scale; a drawing
+    // here would be thrown away. A panel that loads sends every asset to be drawn when it is done.
     if (shell().isTemplateActive())
         setGlowAmount(TEMPLATE_GLOW, false);
     if (shell().isCharCreate())

@@ -52,6 +52,21 @@ TEST(FlashBodyPart, ANewLookTakesOverColourExpressionAndPupil)
     EXPECT_EQ(eye.currentLook()->getMC()->childNamed("movable")->position(), QPointF(-4.55, 0.01));
 }
 
+TEST(FlashBodyPart, ShowsEachExpressionAndLookOnTopOfWhatItShares)
+{
+    Rig rig = eyeOf({look({expression({box("fill", SQUARE)}), box("line", SQUARE), expression({box("fill", SQUARE)})}),
+                     box("brow", SQUARE), look({})});
+    FlashBodyPart& eye = rig["eye1"];
+    for (const int shown : {0, 1, 0}) {
+        eye.setExpression(shown);
+        eye.setLook(1 - shown % 2);
+        eye.setLook(0);
+        const FlashBodyPartLook& look = *eye.currentLook();
+        EXPECT_EQ(look.clip()->children().back(), look.getMC()) << "expression " << shown;
+        EXPECT_LT(eye.target().childIndex(*eye.getMarker("brow")), eye.target().childIndex(*look.clip()));
+    }
+}
+
 TEST(FlashBodyPart, ShowsItsUnseenHotspotOnlyWhileBlank)
 {
     Rig rig = eyeOf({look({box("fill", SQUARE)}), look({}), box("hotspot", SQUARE), box("photo", SQUARE)});

@@ -109,6 +109,23 @@ TEST(MovableLooks, TheFeaturesOfAFaceMoveTogether)
         EXPECT_EQ(rig["head"].getMarker(name)->position(), position) << qPrintable(name);
 }
 
+TEST(MovableLooks, FeaturesOnAnotherPartThanTheEyesFollowThemThere)
+{
+    Value pivots = humanDescription()["pivots"];
+    pivots.set("brow1", "hair").set("brow2", "hair");
+    const QByteArray changes = Utils::encodeJSON({{"pivots", pivots}}).toUtf8();
+    Sketch art = humanArt();
+    for (const char* head : {"head_0", "head_1", "head_2", "head_3"})
+        art[head].drop({"brow1", "brow2"});
+    art["hair"].children.insert(art["hair"].children.end(), {marker("brow1", -6, -5), marker("brow2", 6, -5)});
+    Rig rig(changes.constData(), art);
+
+    rig->setLooksScale("eye1", "x", 3);
+    rig->setLooksScale("brow1", "y", -7);
+    EXPECT_EQ(rig["hair"].getMarker("brow1")->position(), QPointF(3, -7));
+    EXPECT_EQ(rig["hair"].getMarker("brow2")->position(), QPointF(-3, -7));
+}
+
 TEST(MovableLooks, AnEditFromBehindKeepsTheOffsetsOfTheFront)
 {
     Sketch art = humanArt();

@@ -8,7 +8,6 @@ ClipChoice::ClipChoice(ClipPtr parent, std::vector<ClipPtr> options)
 {
     if (_options.empty())
         return;
-    _firstPlace = _parent->childIndex(*_options.front());
     for (const ClipPtr& option : _options)
         option->removeFromParent();
     show(0);
@@ -23,7 +22,7 @@ void ClipChoice::show(int index)
         _current->removeFromParent();
     _current = chosen;
     if (chosen)
-        _parent->addChildAt(chosen, index == 0 ? _firstPlace : _parent->numChildren());
+        _parent->addChild(chosen);
 }
 
 } // namespace korvel

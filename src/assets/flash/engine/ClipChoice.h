@@ -14,14 +14,13 @@ public:
     int size() const { return static_cast<int>(_options.size()); }
     /// Null while an index is shown that has no clip.
     const ClipPtr& current() const { return _current; }
-    /// The first option goes back to its place in the art and any other on top, whatever was shown before.
+    /// The option shown goes on top of its parent's children, the first as much as any other.
     void show(int index);
 
 private:
     ClipPtr _parent;
     std::vector<ClipPtr> _options;
     ClipPtr _current;
-    int _firstPlace = 0;
 };
 
 } // namespace korvel

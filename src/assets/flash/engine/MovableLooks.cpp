@@ -95,6 +95,8 @@ void MovableLooks::applyOffsets()
 
 double MovableLooks::getLooksScale(const QString& name, const QString& field) const
 {
+    // A look that was never stretched is drawn at its own size, and that is what the stretch slider must start from:
+    // reading a missing size as nothing, or as 0, would start it at the last or the first step.
     if (const Field sized = fieldNamed(field == u"scaleXY" ? "scaleX" : field))
         return (sizeOf(name).*sized).value_or(sized == &Size::rotation ? 0 : 1);
     const ClipPtr pivot = pivotOf(name);
@@ -133,7 +135,8 @@ void MovableLooks::doSymmetryPivots(const QString& name)
         followers = {"moustache", "nose"};
 
     for (const QString& follower : followers) {
-        const ClipPtr marker = ownerOf(name)->getMarker(follower);
+        // Brows and eye shadows may hang from another part than the eyes.
+        const ClipPtr marker = pivotOf(follower);
         if (marker && base == u"eye")
             marker->setX(follower.back() == name.back() ? pivot->x() : -pivot->x());
         else if (marker)
