@@ -93,12 +93,16 @@ std::shared_ptr<Char> Char::add(Value data, Container* target, bool doUpdateHash
         placement = std::make_shared<Char>(skinType, *renderer);
     placement->hideImage();
     placement->init(data);
-    if (data["x"].isNull())
+    const bool isNewcomer = data["x"].isNull();
+    if (isNewcomer)
         placement->welcome(data);
     placement->readEntry(data);
     if (target)
         target->addChildAt(placement, layer < 0 ? target->numChildren() : layer);
     placement->onLoaded(doUpdateHash);
+    // A newcomer to a template shows its glow from the start, whether or not the caller draws the others now.
+    if (isNewcomer && shell().isTemplateActive())
+        placement->drawNow();
     return placement;
 }
 
@@ -487,8 +491,7 @@ void Char::applyPose(const Value& data, int type)
 void Char::welcome(Value& entry)
 {
     entry.set("r", 0).set("sz", 1);
-    // The glow is drawn with the first drawing, once the placement stands in its panel at its own scale; a drawing
-    // here would be thrown away. A panel that loads sends every asset to be drawn when it is done.
+    // Drawn by `add` once the placement has its pose and stands in its panel.
     if (shell().isTemplateActive())
         setGlowAmount(TEMPLATE_GLOW, false);
     if (shell().isCharCreate())

@@ -56,6 +56,9 @@ double PanelLayout::viewScale(QSizeF panel) const
     const double margins = 2 * gap * uiScale;
     double scale = std::min((stage.width() - margins) / width, (stage.height() - margins) / height);
 
+    // The panel keeps its proportions and leaves the menu its side space beyond it. On an upright tablet that makes it
+    // narrower than the screen: it stays at the left edge, where the button rows above and below it start, and the
+    // strip on its right stays empty rather than the panel standing apart from its buttons.
     const double room = (isLandscape ? stage.width() - origin().x() : stage.height() - origin().y()) - minSideSpace();
     const double extent = std::round((isLandscape ? panel.width() : panel.height()) * scale);
     if (room < extent && extent > 0)

@@ -82,7 +82,13 @@ TEST_F(CharTest, NewcomersStandLeftRightAndInTheMiddleInADefaultPose)
         EXPECT_EQ(newcomer->getTurn("ribs"), 1);
         EXPECT_EQ(newcomer->getExpression("mouth"), 2);
         EXPECT_EQ(newcomer->getGlowAmount(), 2);
+        EXPECT_TRUE(newcomer->getTexture()) << "drawn glowing at once";
+        EXPECT_FALSE(newcomer->updateHash()) << "under the hash of its glow";
     }
+    shell.templateActive = false;
+    const auto newcomer = Char::add({{"id", ANN}}, host.scene.get());
+    EXPECT_EQ(newcomer->getGlowAmount(), 0);
+    EXPECT_FALSE(newcomer->getTexture()) << "drawn with the others";
     shell.state().isCharCreate = true;
     const auto model = Char::add({{"id", ANN}}, host.scene.get(), false, 0);
     EXPECT_EQ(model->position(), QPointF());

@@ -39,6 +39,8 @@ TEST(ScalePass, PartsFollowTheBodyInTheirOwnWays)
         rig->setWidthScale(width);
         EXPECT_EQ(rig.wear({{"ribs", ribs}}).pose().scale(part), expected) << part << ' ' << width;
     }
+    rig["eyewear"].setFlippedX(true);
+    EXPECT_EQ(rig.pose().scale("eyewear"), QPointF(-1.4, -1.4)) << "as tall as the mirrored clip is wide";
 }
 
 TEST(ScalePass, TurnsMirrorAndForeshorten)
@@ -82,6 +84,8 @@ TEST(MovableLooks, AStretchReachesTwinsGroupsAndMatchingLooksOnce)
     rig->setLooksScale("upperArm1", "rotation", 10);
     rig.pose({{"upperArm1", 30}, {"upperArm2", 30}}).pose();
     EXPECT_EQ(rig->getLooksScale("eye2", "scaleXY"), 1.5);
+    EXPECT_EQ(rig->getLooksScale("upperArm1", "scaleX"), 1) << "drawn at its own width";
+    EXPECT_EQ(rig->getLooksScale("nose", "rotation"), 0);
     EXPECT_EQ(rig.scale("eye2"), QPointF(1.5, 1.5));
     EXPECT_EQ(rig.scale("nose"), QPointF(1, 2));
     EXPECT_EQ(rig.scale("beard"), QPointF(1, 2));

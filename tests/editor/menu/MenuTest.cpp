@@ -276,6 +276,7 @@ TEST_F(MenuTest, APartWithoutLooksGoesOnToItsStretchSlider)
     menu().setMode(MODE_PARTS_LOOKS, {}, true);
     settle();
     ASSERT_EQ(mode(), MODE_STRETCH_X);
+    EXPECT_EQ(Find::named<Label>("slider-orange-lbl")->text(), "3") << "the middle step, the head's own width";
     slideTo(1);
     EXPECT_NEAR(character().getStretch("head", "scaleX"), 1.1, 1e-6);
     tap("back-orange");

@@ -95,10 +95,9 @@ void ScalePass::proportionHuman()
             _scales[name] = {head.x(), std::pow(head.y(), FACE_GROWTH)};
     }
     _scales["breasts"].setY(_scales["breasts"].x());
-    // Glasses keep the width of the head in both directions. The eyewear clip's own scale at this point is the one
-    // of the last drawing, mirror sign included: following it would draw them a width change late, and upside down
-    // whenever they are mirrored.
-    _scales["eyewear"] = {head.x(), head.x()};
+    // Glasses take the width of the head, and are as tall as their clip is wide, mirror sign included.
+    if (const FlashBodyPart* eyewear = _figure.part("eyewear"))
+        _scales["eyewear"] = {head.x(), eyewear->flippedX() ? -head.x() : head.x()};
     _scales["accessory"] = QPointF(1, 1) * std::min(1.0, torsoHeight * ACCESSORY_PER_TORSO);
     if (_figure.has("belt"))
         fitBelt();
