@@ -157,19 +157,20 @@ void Editor::onUnload()
 {
     if (!_listening)
         return;
-    _listening.reset();
     _panel->dropHandlers();
     _saveFlow->reset();
-    _redrawTimer->cancelTimeout();
-    _history->clearUndoStack();
     setVisible(false);
-    setTouchable(false);
+    _redrawTimer->cancelTimeout();
 
+    _listening.reset();
     Menu::getInstance().onUnload();
     Selection::getInstance().unsetTarget();
     Selection::reset();
-    emptyLayers();
+    setTouchable(false);
+
     PropLibrary::getInstance().purgeUnused(true);
+    _history->clearUndoStack();
+    emptyLayers();
     AssetPool::getInstance().markDisused();
     TextureManager::getInstance().freeVolatileTextures();
 }

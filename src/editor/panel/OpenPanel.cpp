@@ -63,7 +63,8 @@ void OpenPanel::load(const Value& data, Source source)
     _editor.layers().updateHashAll(true);
     if (source != Source::Restored) {
         _dirty = needsSaving(record);
-        AssetPool::getInstance().purge();
+        // What the last panel left and this one did not take back may still serve the next one for a while.
+        AssetPool::getInstance().markDisused();
         PropLibrary::getInstance().purgeUnused();
     }
 
@@ -170,7 +171,8 @@ void OpenPanel::edit(std::optional<QString>& text, PopupOptions prompt)
 {
     prompt.text = text.value_or(QString());
     Popup::ask(this, prompt, [this, &text](const PopupAnswer& answer) {
-        if (const auto entered = answer.text(); entered && entered != text) {
+        // The popup offers no text as an empty one, so confirming it as it came changes nothing.
+        if (const auto entered = answer.text(); entered && *entered != text.value_or(QString())) {
             text = entered;
             _editor.onChange();
         }

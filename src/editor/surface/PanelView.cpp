@@ -99,6 +99,9 @@ void PanelView::updateBkgd()
 
 void PanelView::updateMask()
 {
+    // No colour is chosen yet: the mask stays as it was.
+    if (_editor.getBkgdColorID() == 0)
+        return;
     const bool isOnBlack = _editor.getBkgdColorID() == Palette::BLACK_ID;
     _mask->show(isOnBlack ? MASK_COLOR_ON_BLACK : MASK_COLOR, {{}, stageSize()}, _rect);
 }

@@ -1,9 +1,11 @@
 #include "editor/panel/OpenPanel.h"
 
+#include "assets/AssetPool.h"
 #include "assets/characters/Char.h"
 #include "assets/dialogs/Dialog.h"
 #include "comics/Comic.h"
 #include "io/Clipboard.h"
+#include "runtime/device/Clock.h"
 #include "support/EditorFixture.h"
 
 namespace korvel {
@@ -75,9 +77,29 @@ TEST_F(OpenPanelTest, APastedPanelIsOneUndoStepAndLeavesBothTitlesAlone)
     EXPECT_FALSE(editor().canUndo());
 }
 
+TEST_F(OpenPanelTest, WhatTheNextPanelLeavesInThePoolWaitsUntilItIsOld)
+{
+    // A background set would empty the pool as it loads.
+    launch();
+    openWith({charAt(-80, 0, MIA), charAt(80, 1, THEO)}, {});
+    const std::weak_ptr<Asset> theo = chars()[1];
+    selection().setActive(chars()[1]);
+    send(Dispatcher::DELETE);
+
+    editor().setData(editor().getSaveData());
+    EXPECT_FALSE(theo.expired());
+
+    Clock::advance(AssetPool::getOldAge() + 1);
+    editor().setData(editor().getSaveData());
+    EXPECT_TRUE(theo.expired());
+}
+
 TEST_F(OpenPanelTest, SavesAnEnteredTitleButNoCancelledDescription)
 {
     openPanel();
+    send(Dispatcher::PANEL_TITLE);
+    tap("okay");
+    EXPECT_FALSE(editor().isDirty()) << "the empty text offered for a missing title";
 
     send(Dispatcher::PANEL_TITLE);
     enter("Morning");

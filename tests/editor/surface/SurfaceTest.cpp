@@ -105,6 +105,8 @@ TEST_F(SurfaceTest, TheMaskStandsOutFromTheBackgroundAndTheFrameShowsTheMode)
     EXPECT_EQ(colorAtOffset(-1), 0x000000);
     send(Dispatcher::COLOR, Palette::BLACK_ID);
     EXPECT_EQ(colorAtOffset(-1), 0x333333);
+    send(Dispatcher::COLOR, 0);
+    EXPECT_EQ(colorAtOffset(-1), 0x333333) << "no colour leaves the mask as it was";
 
     selection().setActive(chars()[0]);
     const std::pair<int, QRgb> frames[] = {{Globals::MODE_MOVE, 0x6ECDFC},
