@@ -96,10 +96,12 @@ void revert(Editor& editor, Char& character)
 
 void setPose(Editor& editor, Char& character, const Command& command)
 {
-    const Pose* pose = Pose::getPose(command.value.toInt());
-    if (!pose)
+    // The pickers send a pose of the catalogue by its id; a pose that is no catalogue's comes as it is.
+    const bool isPose = command.value.isObject();
+    const Pose* pose = isPose ? nullptr : Pose::getPose(command.value.toInt());
+    if (!isPose && !pose)
         return;
-    character.setPose(pose->getPoseData(),
+    character.setPose(isPose ? command.value : pose->getPoseData(),
                       command.type == Dispatcher::EXPR_BODY ? Globals::EXPR_BODY : Globals::EXPR_HEAD);
     if (Template::isActive())
         character.invalidate(true);

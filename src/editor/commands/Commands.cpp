@@ -66,6 +66,9 @@ void on(Editor& editor, const Command& command)
         operation(editor, *selected, command.value.toInt());
 }
 
+/// For a command whose choice always comes with it: without one there is nothing to do.
+void ignore(Editor&, const Command&) {}
+
 template <int mode, bool force = false>
 void open(Editor&, const Command&)
 {
@@ -141,12 +144,12 @@ constexpr Entry MENU_COMMANDS[] = {
     {Dispatcher::ADD_CHAR, run<Adding::addChar>, openCharacters<MODE_ADD_CHAR>},
     {Dispatcher::SWAP_CHAR, on<Char, CharEdits::swapChar>, openCharacters<MODE_SWAP_CHAR>},
     {Dispatcher::ADD_PROP, addProp<PropBase::TYPE_PROP>, openPropPacks},
-    {Dispatcher::ADD_PROPSET, addProp<PropBase::TYPE_PROPSET>},
-    {Dispatcher::PHOTO, addProp<PropBase::TYPE_PHOTO>},
+    {Dispatcher::ADD_PROPSET, addProp<PropBase::TYPE_PROPSET>, ignore},
+    {Dispatcher::PHOTO, addProp<PropBase::TYPE_PHOTO>, ignore},
     {Dispatcher::ADD_PHOTO_CAMERA, [](Editor&, const Command&) { PhotoSource::getInstance().showCamera(); }},
     {Dispatcher::ADD_PHOTO_CAMERAROLL, [](Editor&, const Command&) { PhotoSource::getInstance().showCameraRoll(); }},
     {Dispatcher::ADD_TEXT,
-     [](Editor& editor, const Command& command) { Adding::addDialog(editor, command.value.toString()); }},
+     [](Editor& editor, const Command& command) { Adding::addDialog(editor, command.value.toString()); }, ignore},
 
     // Arranging, effects and colour
     {Dispatcher::BRING_TO_FRONT, on<Asset, Arranging::bringToFront>},
@@ -160,7 +163,7 @@ constexpr Entry MENU_COMMANDS[] = {
     {Dispatcher::GLOW, on<Asset, Styling::setGlow>, open<MODE_GLOW>},
     {Dispatcher::SILHOUETTE, on<Asset, Styling::setSilhouette>},
     {Dispatcher::UNSILHOUETTE, on<Asset, Styling::setSilhouette>},
-    {Dispatcher::COLOR, run<Styling::setColor>},
+    {Dispatcher::COLOR, run<Styling::setColor>, ignore},
     {Dispatcher::GRADIENT, run<Styling::setGradient>, open<MODE_GRADIENT>},
     {Dispatcher::NAME, [](Editor& editor, const Command&) { editor.labels().rename(); }},
 
@@ -174,9 +177,9 @@ constexpr Entry MENU_COMMANDS[] = {
     // Characters
     {Dispatcher::EXPR_BODY, on<Char, CharEdits::setPose>, open<MODE_EXPR_BODY>},
     {Dispatcher::EXPR_HEAD, on<Char, CharEdits::setPose>, open<MODE_EXPR_HEAD>},
-    {Dispatcher::PARTS_EXPR, on<Char, CharEdits::pickExpression>},
-    {Dispatcher::PARTS_LOOKS, on<Char, CharEdits::pickLook>},
-    {Dispatcher::PARTS_COLORS, on<Char, CharEdits::pickColor>},
+    {Dispatcher::PARTS_EXPR, on<Char, CharEdits::pickExpression>, ignore},
+    {Dispatcher::PARTS_LOOKS, on<Char, CharEdits::pickLook>, ignore},
+    {Dispatcher::PARTS_COLORS, on<Char, CharEdits::pickColor>, ignore},
     {Dispatcher::EYES, on<Char, CharEdits::setEyes>, open<MODE_EYES>},
     {Dispatcher::ARTICULATE,
      [](Editor&, const Command& command) { Selection::getInstance().selectPart(command.value.toString()); },
@@ -203,27 +206,35 @@ constexpr Entry SELECTION_NOTICES[] = {
     {Dispatcher::SELECT, open<MODE_MOVE>, open<MODE_MAIN>},
 };
 
-void dispatch(std::span<const Entry> table, Editor& editor, const Command& command)
+void run(const Entry& entry, Editor& editor, const Command& command)
 {
-    const auto entry = std::ranges::find(table, command.type, &Entry::type);
-    if (entry == table.end())
-        Debug::echo("Unhandled action: " + QString::fromUtf8(command.type.text));
-    else if (entry->withoutValue && command.value.isNull())
-        entry->withoutValue(editor, command);
+    if (entry.withoutValue && command.value.isNull())
+        entry.withoutValue(editor, command);
     else
-        entry->action(editor, command);
+        entry.action(editor, command);
+}
+
+const Entry* find(std::span<const Entry> table, CommandName type)
+{
+    const auto entry = std::ranges::find(table, type, &Entry::type);
+    return entry == table.end() ? nullptr : &*entry;
 }
 
 } // namespace
 
 void onMenu(Editor& editor, const Command& command)
 {
-    dispatch(MENU_COMMANDS, editor, command);
+    if (const Entry* entry = find(MENU_COMMANDS, command.type))
+        run(*entry, editor, command);
+    else
+        Debug::echo("Unhandled action: " + QString::fromUtf8(command.type.text));
 }
 
 void onSelect(Editor& editor, const Command& command)
 {
-    dispatch(SELECTION_NOTICES, editor, command);
+    // The overlay's notices are few, and any other one can only mean that the selection changed.
+    const Entry* entry = find(SELECTION_NOTICES, command.type);
+    run(entry ? *entry : *find(SELECTION_NOTICES, Dispatcher::SELECT), editor, command);
 }
 
 } // namespace korvel::Commands

@@ -72,14 +72,16 @@ void pasteAsset(Editor& editor, const Value& entry)
     }
 }
 
+/// Only a bubble takes another bubble's look. A paste onto any selection counts as an edit, even when it changes
+/// nothing.
 void pasteLook(Editor& editor, const Value& entry)
 {
     Selection& selection = Selection::getInstance();
     if (auto* bubble = selection.getActiveAs<Dialog>(); bubble && Clipboard::hasAssetOfType(Asset::TYPE_DIALOG)) {
         bubble->setData(entry, true);
         selection.update();
-        editor.onChange();
     }
+    editor.onChange();
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(EditingTest, NewBubblesTakeTheirPlacesAndTheFirstCharacterWithoutOne)
 TEST_F(EditingTest, APastedBubbleLendsASelectedOneItsLookButNotItsText)
 {
     launch();
-    openWith({}, {}, {bubbleOn(-1, "Source"), bubbleOn(-1, "Own")});
+    openWith({charAt(0, 0, MIA)}, {}, {bubbleOn(-1, "Source"), bubbleOn(-1, "Own")});
     selection().setActive(bubbles()[0]);
     send(Dispatcher::BUBBLE, 4);
     send(Dispatcher::COPY);
@@ -112,6 +112,14 @@ TEST_F(EditingTest, APastedBubbleLendsASelectedOneItsLookButNotItsText)
 
     EXPECT_EQ(bubbles()[1]->getShapeMode(), 4);
     EXPECT_EQ(bubbles()[1]->getText(), "Own");
+
+    const auto steps = [] { return editor().getState(true)["undoStack"].size(); };
+    selection().setActive(chars()[0]);
+    const Value before = editor().getSaveData();
+    const auto stepsBefore = steps();
+    send(Dispatcher::PASTE);
+    EXPECT_EQ(editor().getSaveData(), before) << "only a bubble takes the look";
+    EXPECT_EQ(steps(), stepsBefore + 1);
 }
 
 TEST_F(EditingTest, DeleteFreesTheBubblesAndClearSparesWhatIsLocked)
@@ -184,6 +192,7 @@ TEST_F(EditingTest, EveryChoiceShowsAtOnceAndUndoBringsThePixelsBack)
                    {CHARACTER, Dispatcher::SWAP_CHAR, DOG},
                    {CHARACTER, Dispatcher::EXPR_BODY, poses(Globals::EXPR_BODY).back()},
                    {CHARACTER, Dispatcher::EXPR_HEAD, poses(Globals::EXPR_HEAD).back()},
+                   {CHARACTER, Dispatcher::EXPR_BODY, Pose::getPose(poses(Globals::EXPR_BODY).front())->getPoseData()},
                    {CHARACTER, Dispatcher::EYES, Value::list({gaze, gaze})},
                    {BUBBLE, Dispatcher::COLOR, Palette::BLACK_ID},
                    {BUBBLE, Dispatcher::BUBBLE, 1},
@@ -247,9 +256,10 @@ TEST_F(EditingTest, ASwappedInPresetIsCopiedAndAnotherSpeciesKeepsTheBubble)
     EXPECT_EQ(bubbles()[0]->target(), chars()[0]);
 }
 
-TEST_F(EditingTest, ACommandForAnotherKindOfSelectionChangesNothing)
+TEST_F(EditingTest, ACommandForAnotherKindOfSelectionOrWithoutItsChoiceChangesNothing)
 {
     openPanel();
+    const Value before = editor().getSaveData();
 
     for (const CommandName type : {Dispatcher::BLUR, Dispatcher::FLIP_H, Dispatcher::PADDING, Dispatcher::PRINT})
         send(type, 5);
@@ -257,7 +267,31 @@ TEST_F(EditingTest, ACommandForAnotherKindOfSelectionChangesNothing)
     for (const CommandName type : {Dispatcher::UNGROUP, Dispatcher::EXPR_BODY, Dispatcher::REVERT})
         send(type, 5);
 
+    // A choice that only a pick can make: sent without one, it must not be taken for the first.
+    for (const CommandName type : {Dispatcher::ADD_TEXT, Dispatcher::COLOR})
+        send(type);
+    selection().setActive(chars()[0]);
+    Menu::getInstance().setMode(Globals::MODE_CHAR_EXPR);
+    send(Dispatcher::PARTS_EXPR, "mouth");
+    ASSERT_EQ(mode(), Globals::MODE_PARTS_EXPR);
+    for (const CommandName type : {Dispatcher::PARTS_EXPR, Dispatcher::PARTS_LOOKS, Dispatcher::PARTS_COLORS})
+        send(type);
+    selection().setActive(nullptr);
+    for (const CommandName type : {Dispatcher::COLOR, Dispatcher::ADD_PROPSET, Dispatcher::PHOTO})
+        send(type);
+
     EXPECT_FALSE(editor().isDirty());
+    EXPECT_EQ(editor().getSaveData(), before);
+}
+
+TEST_F(EditingTest, ANoticeOfTheSelectionThatTheEditorDoesNotKnowIsAChangeOfTheSelection)
+{
+    openPanel();
+    constexpr CommandName unknown{"korvel-selected"};
+    selection().changed.dispatch({.type = unknown, .value = true});
+    EXPECT_EQ(mode(), Globals::MODE_MOVE);
+    selection().changed.dispatch({.type = unknown});
+    EXPECT_EQ(mode(), Globals::MODE_MAIN);
 }
 
 TEST_F(EditingTest, APhotoEssayHoldsOnePropAndItsBubbles)
