@@ -21,8 +21,10 @@ namespace {
 
 constexpr QSizeF THUMBNAIL_SIZE(124, 83);
 constexpr double THUMBNAIL_MARGIN = 0.02;
-/// Keeps a side that comes out a hair short of a whole pixel from losing it.
+/// Keeps a width that comes out a hair short of a whole pixel from losing it.
 constexpr double ROUNDING_ALLOWANCE = 1.001;
+/// The height drops its fraction too, but not a whole row to the last digit of a division.
+constexpr double DIVISION_NOISE = 1e-9;
 
 using Objects = std::vector<DisplayObject*>;
 
@@ -103,6 +105,8 @@ QImage ofPanel(const Editor& editor)
 
 QImage ofPropSet(const Editor& editor, const PropSet& set, const QColor& ground)
 {
+    // A background covers the whole picture with its own colour.
+    const QColor setGround = set.isBkgd() ? QColor(Qt::transparent) : ground;
     Objects leftOut{&editor.layers().bubbles()};
     if (!set.isBkgd())
         leftOut.push_back(&editor.background());
@@ -112,9 +116,7 @@ QImage ofPropSet(const Editor& editor, const PropSet& set, const QColor& ground)
     }
 
     const QRectF area = thumbnailArea(set.boundsIn(editor.getContainer()), panelArea(), set.isBkgd());
-    const QSizeF size = area.size().scaled(THUMBNAIL_SIZE, Qt::KeepAspectRatio) * ROUNDING_ALLOWANCE;
-    const QSize pixels = QSize(toInt32(size.width()), toInt32(size.height())).expandedTo({1, 1});
-    return capture(editor.getContainer(), area, pixels, leftOut, ground);
+    return capture(editor.getContainer(), area, thumbnailSize(area.size()), leftOut, setGround);
 }
 
 QRectF thumbnailArea(const QRectF& set, const QRectF& panel, bool isBkgd)
@@ -127,6 +129,14 @@ QRectF thumbnailArea(const QRectF& set, const QRectF& panel, bool isBkgd)
     const QRectF area = centeredOn(set.center(), THUMBNAIL_SIZE.scaled(padded, Qt::KeepAspectRatioByExpanding));
     return {QPointF(std::max(area.left(), panel.left()), std::max(area.top(), panel.top())),
             area.size().boundedTo(panel.size())};
+}
+
+QSize thumbnailSize(const QSizeF& area)
+{
+    const double scale = std::max(area.width() / THUMBNAIL_SIZE.width(), area.height() / THUMBNAIL_SIZE.height());
+    const double width = area.width() * ROUNDING_ALLOWANCE / scale;
+    const double height = area.height() / scale + DIVISION_NOISE;
+    return QSize(toInt32(width), toInt32(height)).expandedTo({1, 1});
 }
 
 Value upload(const Value& identity, const QImage& picture)

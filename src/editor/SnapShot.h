@@ -19,6 +19,8 @@ QImage ofPropSet(const Editor& editor, const PropSet& set, const QColor& ground 
 
 /// The part of the panel that a set's thumbnail shows.
 QRectF thumbnailArea(const QRectF& set, const QRectF& panel, bool isBkgd);
+/// The thumbnail's size in whole pixels for that part of the panel.
+QSize thumbnailSize(const QSizeF& area);
 
 /// The parameters of `saveSnapshot` for the picture of whatever `identity` names.
 Value upload(const Value& identity, const QImage& picture);

@@ -67,7 +67,9 @@ void PartTouches::landDressing(const Touch& touch, const QString& part)
 {
     const bool isLooksMode = Selection::isLooksMode();
     const bool isSizing = _selection.getMode() == MODE_CHAR_H || _selection.getMode() == MODE_CHAR_W;
-    if (isSizing || (isLooksMode && !shell().isCharCreate() && _selection.getSelectedPart().isEmpty()))
+    const QString selected = _selection.getSelectedPart();
+    const bool isWhole = (!shell().isCharCreate() && selected.isEmpty()) || PartTargets::isPseudoPart(selected);
+    if (isSizing || (isLooksMode && isWhole))
         _drag = std::make_shared<SizeDrag>(_selection, touch);
     else if (shell().isCharCreate() && !(isLooksMode && Char::isExclPart(part)))
         _selection.selectPart(part);

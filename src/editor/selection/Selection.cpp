@@ -205,8 +205,12 @@ void Selection::setMode(int mode, bool force)
 void Selection::selectPart(const QString& partName, bool force)
 {
     const QString name = isExprMode() ? partName : wholeLimbOf(partName);
-    if (name == _selectedPart && (!force || (name.isEmpty() && _targets->isLoaded())))
+    if (name == _selectedPart && !force)
         return;
+    if (name.isEmpty() && _selectedPart.isEmpty() && _targets->isLoaded()) {
+        showTargets();
+        return;
+    }
     if (!_targets->isLoaded())
         reloadPartRects();
     _selectedPart = _targets->lists().partNamed(name);

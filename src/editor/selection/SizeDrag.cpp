@@ -55,12 +55,15 @@ void SizeDrag::lift(const Touch& touch)
 {
     if (isTap(touch))
         return;
-    const bool resets = touch.tapCount == 2 && !touch.cancelled;
+    const bool resets = touch.tapCount == 2 && !touch.cancelled && (_mode == MODE_CHAR_W || _mode == MODE_CHAR_H);
     const double width = resets && _mode == MODE_CHAR_W ? 1 : _width;
     const double height = resets && _mode == MODE_CHAR_H ? 1 : _height;
     stretchPicture(_startWidth, _startHeight);
-    _character->updateGenome({{"w", width}, {"h", height}});
-    Editor::getInstance().onCharChange();
+    // A finger that lands while a turn or size handle is the selected part sizes nothing, but is a drag all the same.
+    if (_selection.getSelectedPart().isEmpty() || resets) {
+        _character->updateGenome({{"w", width}, {"h", height}});
+        Editor::getInstance().onCharChange();
+    }
     announceChange();
 }
 

@@ -94,6 +94,13 @@ TEST(SetThumbnail, ShowsTheSetWithAMarginAndStaysWithinThePanel)
     EXPECT_EQ(SnapShot::thumbnailArea({}, panel, true), QRectF(0, 67, 248, 166));
     EXPECT_EQ(SnapShot::thumbnailArea({100, 100, 50, 81}, panel, false), QRectF(63, 99, 124, 83));
     EXPECT_EQ(SnapShot::thumbnailArea({-50, -50, 1000, 1000}, panel, false), panel);
+
+    const std::pair<QSizeF, QSize> sizes[] = {{{248, 166}, {124, 83}},
+                                              {{123.95, 83}, {124, 83}},
+                                              {{124, 82.95}, {124, 82}},
+                                              {{200 * 124.0 / 83, 200}, {124, 83}}};
+    for (const auto& [area, pixels] : sizes)
+        EXPECT_EQ(SnapShot::thumbnailSize(area), pixels) << area.width() << " x " << area.height();
 }
 
 } // namespace

@@ -170,6 +170,26 @@ TEST_F(PartGestures, SizeDragsChangeTheGenomeWithinTheSkinsLimits)
     Fingers::release();
 }
 
+TEST_F(PartGestures, ADragInALooksModeTakesTheWholeCharacterButSizesNothing)
+{
+    selectMia(MODE_CHAR_LOOKS);
+    const double height = factor("h");
+    const struct {
+        QString selected;
+        int notices;
+        bool isCommitted;
+    } cases[] = {{"hair", 0, false}, {"resize", 1, false}, {"", 1, true}};
+
+    for (const auto& [selected, notices, isCommitted] : cases) {
+        selection().selectPart(selected);
+        ASSERT_EQ(selection().getSelectedPart(), selected);
+        Fingers::drag(middleOf("ribs"), middleOf("ribs") + QPointF(0, -60));
+        EXPECT_EQ(takeNotices(Dispatcher::ASSET_MOVED), notices) << selected.toStdString();
+        EXPECT_EQ(mia->isUnsaved(), isCommitted) << selected.toStdString();
+        EXPECT_EQ(factor("h"), height);
+    }
+}
+
 TEST_F(PartGestures, InTheCharacterTaskFingersPickPartsAndNeverLoseTheCharacter)
 {
     launch(demo::CHARACTER_TASK);
