@@ -52,6 +52,18 @@ TEST_F(SurfaceTest, TheGhostHoldsTheSelectionsPlaceAndFollowsItWithoutADrawing)
     EXPECT_EQ(mia->alpha(), 1);
 }
 
+TEST_F(SurfaceTest, TheSampleUserSeesTheSelectionFadedOnTopAndItsGhostGlowing)
+{
+    openPanel();
+    for (const AssetPtr& asset : {AssetPtr(chars()[1]), AssetPtr(bubbles()[0])}) {
+        selection().setActive(asset);
+        Clock::advance(1000);
+        ASSERT_TRUE(editor().getGhost());
+        EXPECT_TRUE(editor().getGhost()->glow()) << asset->getTypeName().toStdString();
+        EXPECT_EQ(asset->alpha(), Ghost::ALPHA_SEL_DEF);
+    }
+}
+
 TEST_F(SurfaceTest, ZoomingToACharacterEndsAtItsFaceAndIsNeverSaved)
 {
     openPanel();
