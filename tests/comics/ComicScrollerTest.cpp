@@ -278,6 +278,22 @@ TEST_F(Grid, ASizeThatIsFixedRefusedOrNotSavedGoesBack)
     EXPECT_FALSE(shell().state().backgroundBusy);
 }
 
+TEST_F(Grid, ASpreadOnPanelsThatKeepTheirSizesLiftsNothing)
+{
+    launchComic({USUAL, USUAL}, {{"setting", "001.01"}});
+    spread("a", ACROSS, 160);
+    Clock::advance(HOLD_MS);
+    EXPECT_FALSE(Find::one<DragGhost>());
+    EXPECT_EQ(panel("a").getWidth(), 295);
+    letGo();
+    expectRest("ab+");
+
+    liftWithTwoFingers("a");
+    EXPECT_TRUE(Find::one<DragGhost>()) << "resting fingers still reorder";
+    letGo();
+    expectRest("ab+");
+}
+
 TEST_F(Grid, SmallScreensNeitherReorderNorResize)
 {
     device = {.screen = QSize(640, 1136), .dpi = 326};
