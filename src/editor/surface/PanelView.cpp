@@ -99,7 +99,8 @@ void PanelView::updateBkgd()
 
 void PanelView::updateMask()
 {
-    // No colour is chosen yet: the mask stays as it was.
+    // No colour is chosen yet: the mask stays as it was. The panel's rectangle still follows the layout, so that
+    // the frames and the labels keep to the panel.
     if (_editor.getBkgdColorID() == 0)
         return;
     const bool isOnBlack = _editor.getBkgdColorID() == Palette::BLACK_ID;
