@@ -86,9 +86,7 @@ bool App::parseLink(const QString& link, bool fromBrowser)
     const auto parsed = TaskLink::parse(link);
     if (!parsed)
         return false;
-    if (parsed->highResUI)
-        requestHighResUI();
-    Main::getInstance().onBrowserAction(parsed->task, fromBrowser);
+    Main::getInstance().onBrowserAction(*parsed, fromBrowser);
     return true;
 }
 

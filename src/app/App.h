@@ -37,13 +37,14 @@ public:
     /// The server's limit. One report more than that is sent in a process.
     void setMaxErrorsSent(int limit) { _maxErrorsSent = limit; }
     void logError(int errorID, const QString& errorText);
+    /// Gives a small screen the interface of a large one, unless the editor has been built already.
+    void requestHighResUI();
 
 private:
     friend Singleton;
     App();
 
     void setScale();
-    void requestHighResUI();
     void showSplash();
     void onResize();
     void setActive(bool isActive);

@@ -38,7 +38,12 @@ void adoptDefaults(const QString& baseURL, const QString& language)
 
 LoadingChain::LoadingChain(Screens& screens) : _screens(screens)
 {
-    UI::getInstance().completed.connect(this, [this] { onReady(); });
+    // A reload of the interface (a link asking for the large one) must not start over a chain that is already on its
+    // way: it would ask for the same data twice.
+    UI::getInstance().completed.connect(this, [this] {
+        if (!_passedGate)
+            onReady();
+    });
 }
 
 void LoadingChain::start()
@@ -62,6 +67,7 @@ void LoadingChain::abandonTask()
 {
     _task.dropHandlers();
     _assetLoad.reset();
+    _passedGate = false;
     if (_platformData == Step::Running)
         _platformData = Step::Due;
 }
@@ -101,6 +107,7 @@ void LoadingChain::onReady()
         return;
     }
     abandonTask();
+    _passedGate = true;
     shell().hideSplash();
     shell().showSpinner();
     if (!RememberedTask::exists()) {

@@ -44,6 +44,8 @@ private:
     Step _initData = Step::Due;
     Step _platformData = Step::Due;
     bool _assetsInitialized = false;
+    /// The init data and the interface were there, and the chain went on for the task (or for no task).
+    bool _passedGate = false;
     std::unique_ptr<AssetLoad> _assetLoad;
     Lifetime _initCall;
     /// Lasts as long as the task that the chain works for.

@@ -15,7 +15,7 @@ namespace korvel {
 class Main final : public Container, public Shell, public Singleton<Main> {
 public:
     void start() { _tasks.start(); }
-    void onBrowserAction(const Task& task, bool fromBrowser) { _tasks.onBrowserAction(task, fromBrowser); }
+    void onBrowserAction(const TaskLink& link, bool fromBrowser) { _tasks.onBrowserAction(link, fromBrowser); }
     void onBrowserAdmin(const AdminLink& link) { _tasks.onBrowserAdmin(link); }
     void onResize();
     /// The GPU context is there again.

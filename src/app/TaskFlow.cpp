@@ -1,5 +1,6 @@
 #include "app/TaskFlow.h"
 
+#include "app/App.h"
 #include "app/Catalogues.h"
 #include "app/PanelFlow.h"
 #include "app/RememberedTask.h"
@@ -81,11 +82,14 @@ void TaskFlow::start()
     _chain.start();
 }
 
-void TaskFlow::onBrowserAction(const Task& task, bool fromBrowser)
+void TaskFlow::onBrowserAction(const TaskLink& link, bool fromBrowser)
 {
     if (isBounce())
         return;
     closePopups();
+    if (link.highResUI)
+        App::getInstance().requestHighResUI();
+    const Task& task = link.task;
     if (!RememberedTask::matches(task) || !AppState::getInstance().hasData()) {
         accept(task, fromBrowser);
     } else if (_screens.activeID() == SCREEN_ERROR) {

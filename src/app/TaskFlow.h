@@ -13,7 +13,7 @@ public:
     TaskFlow(Screens& screens, PanelFlow& panels);
 
     void start();
-    void onBrowserAction(const Task& task, bool fromBrowser);
+    void onBrowserAction(const TaskLink& link, bool fromBrowser);
     void onBrowserAdmin(const AdminLink& link);
 
     /// Ends the task and, unless it is to stay in the app, returns to the browser.

@@ -292,4 +292,21 @@ TEST_F(TaskFlowTest, ALinkCanAskAPhoneForTheLargeInterface)
     EXPECT_EQ(screen(), SCREEN_COMIC);
 }
 
+TEST_F(TaskFlowTest, TheLargeInterfaceAskedForDuringTheStartAsksTheServerForNothingTwice)
+{
+    device = {.screen = QSize(640, 1136), .dpi = 326};
+    runAndKill([&] { openPanel(); });
+    start({});
+    ASSERT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return !server().calls("loadData").empty();
+    }));
+    Clock::advance(1100);
+    Device::events().invoked.dispatch(server().link(demo::SAMPLE_COMIC).replace("?u=", ":hd=2?u="));
+    settle();
+    EXPECT_TRUE(shell().screen().isHighResSmallScreen);
+    EXPECT_THAT(batches(), ElementsAre(1, 2));
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+}
+
 } // namespace korvel
