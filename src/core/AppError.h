@@ -6,8 +6,11 @@ namespace korvel {
 enum class AppError {
     RenderTextureFailed = -1,
     PropMissingForFills = -2,
+    /// Never sent: a library prop sets its blur on the art that its drawing has just found, and waits for the art
+    /// instead of drawing when it is missing.
     PropMissingForRedraw = -3,
     PropMissingForColors = -5,
+    /// Never sent: the inner parts are brought up to date on the same art that the drawing found.
     PropMissingForRaster = -7,
     FlipPoseCopy = -8,
     FlipPoseParts = -9,
@@ -15,6 +18,7 @@ enum class AppError {
     FlipPoseEyes = -11,
     ActiveWithoutParent = -12,
     TargetWithoutParent = -13,
+    /// Never sent: the bubble's handles are children of the selection overlay from the moment they are made.
     HandleWithoutParent = -14,
     SkinMissing = -15,
     SkinRootMissing = -16,

@@ -172,8 +172,13 @@ void PropSimple::resample()
 {
     if (_waiting)
         return;
-    if (!library().getAsset(id()))
+    if (!library().getAsset(id())) {
+        // The drawing finds no art and only notes that the prop cannot be measured, so it counts as in view and is
+        // drawn as soon as the art is back. Until then the picture of the last drawing stays up: the art of a placed
+        // prop goes only when it was purged unused, and comes back from the local copy, so a blank would only flicker.
+        redraw();
         return waitForArt();
+    }
     showImage();
     resampleImage();
 }

@@ -204,6 +204,18 @@ TEST_F(LibraryProps, PropStashedWhileItWaitsIsDrawnAtTheScaleOfItsNextPlace)
     EXPECT_EQ(draw(entry(GLASS))->getTexture()->width(), 60 * 3 + 2);
 }
 
+TEST_F(LibraryProps, PurgedArtComesBackForTheNextChangeWhileTheLastPictureStays)
+{
+    const auto prop = draw(entry(FIGURE));
+    PropLibrary::getInstance().purgeUnused(true);
+    prop->setColor(0, RED);
+    prop->updateHash(true);
+    EXPECT_EQ(pixel(HEAD), Qt::green);
+
+    waitForNetwork();
+    EXPECT_EQ(pixel(HEAD), Qt::red);
+}
+
 TEST_F(LibraryProps, MissingArtIsReportedAndAskedForAgain)
 {
     const auto prop = draw(entry(LOST));
