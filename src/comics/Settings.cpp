@@ -33,8 +33,9 @@ void Settings::onOkay()
 {
     for (size_t index = 0; index < _boxes.size(); ++index)
         _options[index].isSelected = _boxes[index]->isSelected();
-    hide();
+    // What the choices lead to (a question, say) opens over the popup, which closes only after it.
     onValues(_options);
+    hide();
 }
 
 } // namespace korvel

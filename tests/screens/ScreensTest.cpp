@@ -1,3 +1,4 @@
+#include "comics/Settings.h"
 #include "core/Globals.h"
 #include "editor/Editor.h"
 #include "lang/L.h"
@@ -22,6 +23,7 @@ using testing::Contains;
 using ComicScreen = GridTest;
 using OtherScreens = AppTest;
 using LoadingScreen = Themed;
+using OptionsPopup = Themed;
 
 TEST_F(ComicScreen, RetitlesOnlyWithANewTitle)
 {
@@ -102,6 +104,28 @@ TEST_F(ComicScreen, LeavingBeginnerModeAsksAndLeavesOtherOptionsAlone)
     EXPECT_TRUE(server().calls("saveOption").empty());
     ASSERT_EQ(openedURLs.size(), 1U);
     EXPECT_TRUE(openedURLs[0].contains("relaunch"));
+}
+
+TEST_F(OptionsPopup, OkayHandsOnTheChoicesBeforeItCloses)
+{
+    struct OneOption : Settings {
+        std::vector<Option> getOptions() const override { return {{"one", 1, true}}; }
+        void onValues(const std::vector<Option>& options) override
+        {
+            heard = options;
+            openWhileHeard = Find::one<CheckBox>() != nullptr;
+        }
+        std::vector<Option> heard;
+        bool openWhileHeard = false;
+    } settings;
+
+    settings.show();
+    Fingers::tap(*Find::one<CheckBox>());
+    Fingers::tapButton(L::text("okay"));
+    ASSERT_EQ(settings.heard.size(), 1U);
+    EXPECT_FALSE(settings.heard[0].isSelected);
+    EXPECT_TRUE(settings.openWhileHeard);
+    EXPECT_EQ(Find::one<CheckBox>(), nullptr);
 }
 
 TEST_F(OtherScreens, LoginSaysWhatWentWrongAndThenStartsTheTask)
