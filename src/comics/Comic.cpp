@@ -137,7 +137,11 @@ void Comic::loadScene(const QString& key, std::function<void(const Value&)> onRe
 
 void Comic::setPanelCache(const QString& key, Value record)
 {
-    if (!key.isEmpty())
+    if (key.isEmpty())
+        return;
+    if (record.isNull())
+        _panelCache.erase(key);
+    else
         _panelCache[key] = record.set("_cached", true);
 }
 

@@ -70,7 +70,7 @@ public:
     /// Hands a panel's record to `onReply`, at once when it is cached. An empty key has the server make a panel of
     /// `newPanelWidth` (0: the comic's default). A failed reply is handed on as it is, with the spinner still showing.
     void loadScene(const QString& key, std::function<void(const Value&)> onReply, int newPanelWidth = 0);
-    /// Caches a record, marked `_cached`. An empty key caches nothing.
+    /// Caches a record, marked `_cached`, or with a null record drops the one cached. An empty key caches nothing.
     void setPanelCache(const QString& key, Value record);
     /// Copies `fields` into the cached record, if there is one.
     void updatePanelCache(const QString& key, const Value& fields);

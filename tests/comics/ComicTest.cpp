@@ -92,6 +92,8 @@ TEST_F(ComicTest, RecordsAreCachedUntilTheTaskEndsAndFailuresNever)
     comic.restart();
     comic.setKey(demo::SAMPLE_COMIC);
     EXPECT_EQ(callsAfterLoad(), 3);
+    comic.setPanelCache(key, {});
+    EXPECT_EQ(callsAfterLoad(), 4) << "caching no record drops the one cached";
 }
 
 TEST_F(ComicTest, AMovedPanelLandsBeforeItsTarget)
