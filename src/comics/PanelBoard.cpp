@@ -85,11 +85,14 @@ void PanelBoard::layOutInPlace()
     _surface->setScrollPosition(position);
 }
 
-void PanelBoard::restore()
+void PanelBoard::restore(bool inPlace)
 {
     _preview = {};
     PanelSizes::reset();
-    layOutInPlace();
+    if (inPlace)
+        layOutInPlace();
+    else
+        layOut();
 }
 
 bool PanelBoard::saveSizes()
@@ -175,6 +178,8 @@ double PanelBoard::positionOfRecentPanel() const
     const PanelPtr recent = comic.findPanel(comic.getRecentPanelKey());
     if (!recent || recent->isPlaceholder() || !contains(*recent))
         return 0;
+    // Half the stage in the surface's own units, those of the scroll position: taken in stage pixels, as if the grid
+    // were drawn at scale 1, it would leave the panel below the middle, and on a tablet partly below the screen.
     const QPointF halfStage = QPointF(shell().getStageWidth(), shell().getStageHeight()) / 2 / _surface->scaleX();
     const QPointF position = recent->boundsIn(_surface->content()).center() - halfStage;
     return _surface->isVertical() ? position.y() : position.x();

@@ -41,8 +41,9 @@ public:
     void layOut();
     /// The same without moving.
     void layOutInPlace();
-    /// Ends the preview, and shows the panels at their stored sizes again.
-    void restore();
+    /// Ends the preview, and shows the panels at their stored sizes again: where they are, or else at the remembered
+    /// position.
+    void restore(bool inPlace = true);
     /// Saves the panels' temporary sizes, and shows what the server makes of them. False while another save runs.
     bool saveSizes();
     /// Follows the stage's size and the comic's active panel.

@@ -88,6 +88,7 @@ void PanelGestures::onSecondFinger(std::span<const Touch> fingers)
 {
     const bool canReorder = Comic::getInstance().canReorderPanels();
     if (_state == State::Engaged) {
+        _board.rememberPosition();
         if (canReorder)
             engage(std::make_unique<ReorderDrag>(_board, *_grid, _lift.lock()));
         return;

@@ -56,7 +56,8 @@ void ReorderDrag::finish()
 
 void ReorderDrag::abort()
 {
-    _board.restore();
+    // Wherever the edges may have scrolled the grid, it goes back to where the fingers came down.
+    _board.restore(false);
     _host.setHeaderState(GridHost::HeaderState::Title);
 }
 

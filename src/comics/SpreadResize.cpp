@@ -63,12 +63,19 @@ void SpreadResize::finish()
 {
     const bool isChanged = _board.preview().keepsRooms ? _panel->hasTempWidth() : _panel->hasTempHeight();
     Comic::getInstance().setRecentPanelKey({});
-    if (isChanged && !_board.saveSizes()) {
-        abort();
-        return;
-    }
+    const bool wasWidth = _board.preview().keepsRooms;
+    const bool isRefused = isChanged && !_board.saveSizes();
     _board.preview() = {};
     _host.setHeaderState(GridHost::HeaderState::Title);
+    if (!isRefused)
+        return;
+    // Only this resize goes back: the sizes of other panels may belong to the save that is under way.
+    if (wasWidth) {
+        _panel->resetTempWidth();
+        _board.layOutInPlace();
+    } else {
+        _board.setRowHeight(*_panel, _panel->getStoredHeight());
+    }
 }
 
 void SpreadResize::abort()

@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "lang/L.h"
 #include "runtime/device/Clock.h"
+#include "runtime/net/Http.h"
 #include "support/GridTest.h"
 #include "support/Wait.h"
 #include "ui/Popup.h"
@@ -226,6 +227,16 @@ TEST_F(Grid, ReorderScrollsAtAnEdgeOnceTheFingersHaveLeftIt)
     letGo();
     EXPECT_EQ(stored(), "abcdefhijklmgno");
     EXPECT_EQ(surface().scrollPosition(), surface().maxScrollPosition());
+
+    const double before = surface().scrollPosition();
+    pressTwo({200, 400});
+    Clock::advance(HOLD_MS);
+    slideTwo({200, 10});
+    Clock::advance(200);
+    EXPECT_LT(surface().scrollPosition(), before);
+    letGo();
+    EXPECT_EQ(stored(), "abcdefhijklmgno");
+    EXPECT_EQ(surface().scrollPosition(), before) << "a drag that found no place goes back to where it began";
 }
 
 TEST_F(Grid, SpreadingResizesTheWidthOrTheRowsHeight)
@@ -292,6 +303,29 @@ TEST_F(Grid, ASpreadOnPanelsThatKeepTheirSizesLiftsNothing)
     EXPECT_TRUE(Find::one<DragGhost>()) << "resting fingers still reorder";
     letGo();
     expectRest("ab+");
+}
+
+TEST_F(Grid, AResizeRefusedDuringASaveLeavesTheSizesOfThatSaveAlone)
+{
+    launchComic(std::vector(4, USUAL));
+    server().failNext("saveSceneSizes", Fault::Stall);
+    spread("a", ACROSS, 160);
+    Fingers::releaseAll();
+    const int resized = panel("a").getWidth();
+    ASSERT_NE(resized, 295);
+    ASSERT_TRUE(shell().state().backgroundBusy);
+    for (const QPointF across : {DOWN, ACROSS}) {
+        spread("d", across, 160);
+        Fingers::releaseAll();
+        Clock::advance(HOLD_MS);
+        EXPECT_EQ(panel("a").getWidth(), resized);
+        EXPECT_EQ(panel("d").getWidth(), 295);
+        EXPECT_EQ(panel("d").getImageHeight(), 300);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !server().calls("saveSceneSizes").empty(); }));
+    Clock::advance(Http::STALL_TIMEOUT_MS + 1);
+    settle();
+    EXPECT_FALSE(shell().state().backgroundBusy);
 }
 
 TEST_F(Grid, SmallScreensNeitherReorderNorResize)
