@@ -9,7 +9,13 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        local needs
+        needs="Installing ${missing[*]} needs root: run $(basename "$0") as root, or"
+        command -v sudo >/dev/null || { echo "$needs install sudo." >&2 && exit 1; }
+        sudo -v || { echo "$needs let $(id -un) use sudo." >&2 && exit 1; }
+        as_root=(sudo)
+    fi
     echo "Installing with ${as_root[*]:+sudo }apt-get: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
