@@ -52,9 +52,9 @@ double ComicScroller::getRowScale() const
     return _board->surface().scaleX();
 }
 
-void ComicScroller::setHeight(double height)
+void ComicScroller::setHeight(double height, double coveredEnd)
 {
-    _board->setExtent(height);
+    _board->setExtent(height, coveredEnd);
 }
 
 void ComicScroller::setExtent(double length)

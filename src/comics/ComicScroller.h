@@ -49,8 +49,9 @@ public:
 
     /// Stage pixels for each panel unit in the grid.
     double getRowScale() const;
-    /// The room for the grid, in stage pixels.
-    void setHeight(double height);
+    /// The room for the grid, in stage pixels, of which the host's buttons cover the last `coveredEnd`. The grid can
+    /// scroll its last row clear of them.
+    void setHeight(double height, double coveredEnd = 0);
     /// The room along the strip, in stage pixels.
     void setExtent(double length);
     void resetRecentScrollPosition();

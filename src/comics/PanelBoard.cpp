@@ -46,12 +46,17 @@ void PanelBoard::setShape(Shape shape)
     setExtent(shape == Shape::Row ? shell().getStageWidth() : shell().getStageHeight());
 }
 
-void PanelBoard::setExtent(double length)
+void PanelBoard::setExtent(double length, double coveredEnd)
 {
     // The host tells the extent only after the layout, which may have scrolled as far as it then could.
     const double position = _surface->scrollPosition();
     const bool isAtEnd = position > 0 && position >= _surface->maxScrollPosition();
     const double units = length / _surface->scaleX() - (isGrid() ? GridLayout::ROW_GAP : 0);
+    Layout layout = _surface->content().layout();
+    if (const double end = coveredEnd / _surface->scaleX(); layout.padding.bottom() != end) {
+        layout.padding.setBottom(end);
+        _surface->content().setLayout(layout);
+    }
     if (_surface->isVertical())
         _surface->setMaxHeight(units);
     else

@@ -33,8 +33,8 @@ public:
     void setShape(Shape shape);
     bool isGrid() const { return _shape == Shape::Grid; }
     ScrollContainer& surface() const { return *_surface; }
-    /// The room in the scrolling direction, in stage pixels.
-    void setExtent(double length);
+    /// The room in the scrolling direction, in stage pixels, of which the host covers the last `coveredEnd`.
+    void setExtent(double length, double coveredEnd = 0);
 
     Preview& preview() { return _preview; }
     /// Shows the comic's panels anew, at the remembered position or else at the recent panel.

@@ -181,9 +181,10 @@ void ScreenComic::place()
     ComicScroller& grid = ComicScroller::getInstance();
     grid.setPosition(std::round((width - grid.getRowScale() * ComicLimits::MAX_WIDTH) / 2),
                      _header->height() + padding);
-    grid.setHeight(height - grid.y());
-
     const double corner = (KorvelTheme::getButtonSize() + KorvelTheme::getPadding()) * UI::scale();
+    // The corner buttons stand over the grid, which must not keep its last row under them.
+    grid.setHeight(height - grid.y(), corner);
+
     _settings->setPosition(std::round(width - corner), std::round(height - corner));
     _help->setPosition(padding, _settings->y());
     _trash->setPosition(width / 2, padding);

@@ -50,6 +50,15 @@ TEST_F(ComicScreen, DoneWaitsHalfASecond)
     EXPECT_EQ(openedURLs.size(), 1U);
 }
 
+TEST_F(ComicScreen, TheLastRowCanBeScrolledClearOfTheCornerButtons)
+{
+    launchComic(std::vector(7, USUAL));
+    surface().setScrollPosition(surface().maxScrollPosition());
+    const double buttonsTop = Find::button("settings")->boundsIn(stage()).top();
+    EXPECT_LE(panel("g").boundsIn(stage()).bottom(), buttonsTop);
+    EXPECT_LE(Comic::getInstance().getPanels().back()->boundsIn(stage()).bottom(), buttonsTop) << "the placeholder";
+}
+
 TEST_F(ComicScreen, ANewTaskReadsItsComicAfresh)
 {
     launchComic({USUAL, USUAL}, {{"maxPanels", 2}, {"maxRowsFixed", true}});
