@@ -145,6 +145,7 @@ bool ScreenComic::reopenPanel()
 
 void ScreenComic::addHeader()
 {
+    // Log Out ends the work as Done does, and so keeps Done's icon.
     _done = std::make_shared<Button>("korvel-button-icon-green", L::text(isLoggedInHere() ? "log-out" : "done"),
                                      UI::getIcon("icon-save"));
     _done->setName("done");
