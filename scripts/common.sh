@@ -11,7 +11,7 @@ install_packages() {
 
     if ((EUID != 0)); then
         local needs
-        needs="Installing ${missing[*]} needs root: run $(basename "$0") as root, or"
+        needs="Installing ${missing[*]} needs root: run $0 as root, or"
         command -v sudo >/dev/null || { echo "$needs install sudo." >&2 && exit 1; }
         sudo -v || { echo "$needs let $(id -un) use sudo." >&2 && exit 1; }
         as_root=(sudo)
