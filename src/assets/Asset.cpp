@@ -295,11 +295,15 @@ bool Asset::draw()
 {
     const std::optional<Artwork> artwork = getArtwork();
     if (!artwork) {
+        // A picture of the old scale may stand in until the art is there, but not one of old colours or effects.
+        if (look() != _drawnLook)
+            _image.reset();
         forgetBounds();
         return false;
     }
     const double drawingScale = getTotalScale() / shell().getResolutionDowngrade();
     _image.redraw(*artwork, drawingScale);
+    _drawnLook = look();
     onDrawn(drawingScale);
     return true;
 }

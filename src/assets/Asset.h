@@ -231,6 +231,8 @@ private:
     /// As of the last redraw decision; a scale of 0 stands for none.
     double _recentScale = 0;
     Look _recentLook;
+    /// The look of the picture that is up.
+    Look _drawnLook;
 };
 
 } // namespace korvel

@@ -183,8 +183,10 @@ double PanelBoard::positionOfRecentPanel() const
     const PanelPtr recent = comic.findPanel(comic.getRecentPanelKey());
     if (!recent || recent->isPlaceholder() || !contains(*recent))
         return 0;
-    // Half the stage in the surface's own units, those of the scroll position: taken in stage pixels, as if the grid
-    // were drawn at scale 1, it would leave the panel below the middle, and on a tablet partly below the screen.
+    // The panel's middle goes half a stage below the top of the surface: its top plus half its height as it is shown,
+    // which in the grid is its full height after its row has been given a common height. Half the stage is taken in
+    // the surface's own units, those of the scroll position: taken in stage pixels, as if the grid were drawn at scale
+    // 1, it would leave the panel below the middle, and on a tablet partly below the screen.
     const QPointF halfStage = QPointF(shell().getStageWidth(), shell().getStageHeight()) / 2 / _surface->scaleX();
     const QPointF position = recent->boundsIn(_surface->content()).center() - halfStage;
     return _surface->isVertical() ? position.y() : position.x();

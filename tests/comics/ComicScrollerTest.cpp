@@ -354,6 +354,17 @@ TEST_F(Grid, ComesBackScrolledToThePanelThatWasOpen)
     EXPECT_TRUE(surface().boundsIn(stage()).contains(panel("k").boundsIn(stage())));
 }
 
+TEST_F(Grid, WithoutARememberedPlaceTheRecentPanelStandsHalfAStageBelowTheGridsTop)
+{
+    device = {.screen = QSize(2048, 1536), .dpi = 264};
+    launchComic(std::vector(18, USUAL));
+    ASSERT_GT(surface().scaleX(), 2);
+    Comic::getInstance().setRecentPanelKey("k");
+    ComicScroller::getInstance().resetRecentScrollPosition();
+    ComicScroller::getInstance().reload(false);
+    EXPECT_NEAR(centerOf("k").y(), surface().localToGlobal({0, 0}).y() + 1536 / 2.0, 1);
+}
+
 TEST_F(Grid, AStripPanelDroppedOnTheEditorIsCopiedAfterAsking)
 {
     launchComic({USUAL, {447, 300}});

@@ -220,6 +220,19 @@ TEST_F(OtherScreens, IntroShowsWithoutAPictureThatFails)
     EXPECT_EQ(openedURLs.size(), 1U);
 }
 
+TEST_F(OtherScreens, IntroFitsALowStage)
+{
+    device = {.screen = QSize(1136, 640), .dpi = 326};
+    launchWith({});
+    ASSERT_EQ(screen(), SCREEN_INTRO);
+    ASSERT_TRUE(Find::one<ImageLoader>());
+    const QRectF stageArea(0, 0, 1136, 640);
+    for (const DisplayObject* part : std::initializer_list<const DisplayObject*>{
+             Find::one<Label>().get(), Find::one<ImageLoader>().get(), Find::button(L::text("app-browser")).get()})
+        EXPECT_TRUE(stageArea.contains(part->boundsIn(stage()))) << part->name().toStdString();
+    screenshot("intro-low-stage");
+}
+
 TEST_F(LoadingScreen, ProgressCreepsAndOnlySmallValuesLowerIt)
 {
     ScreenLoading::setProgress(5);

@@ -173,9 +173,8 @@ void PropSimple::resample()
     if (_waiting)
         return;
     if (!library().getAsset(id())) {
-        // The drawing finds no art and only notes that the prop cannot be measured, so it counts as in view and is
-        // drawn as soon as the art is back. Until then the picture of the last drawing stays up: the art of a placed
-        // prop goes only when it was purged unused, and comes back from the local copy, so a blank would only flicker.
+        // The drawing finds no art: it takes down a picture that no longer shows the prop's look, and notes that the
+        // prop cannot be measured, so that it counts as in view and is drawn as soon as the art is back.
         redraw();
         return waitForArt();
     }

@@ -204,16 +204,24 @@ TEST_F(LibraryProps, PropStashedWhileItWaitsIsDrawnAtTheScaleOfItsNextPlace)
     EXPECT_EQ(draw(entry(GLASS))->getTexture()->width(), 60 * 3 + 2);
 }
 
-TEST_F(LibraryProps, PurgedArtComesBackForTheNextChangeWhileTheLastPictureStays)
+TEST_F(LibraryProps, WhilePurgedArtComesBackTheLastPictureStandsInOnlyForTheSameLook)
 {
     const auto prop = draw(entry(FIGURE));
     PropLibrary::getInstance().purgeUnused(true);
     prop->setColor(0, RED);
     prop->updateHash(true);
-    EXPECT_EQ(pixel(HEAD), Qt::green);
-
+    EXPECT_EQ(prop->getTexture(), nullptr) << "a picture of the old colour";
+    EXPECT_EQ(pixel(HEAD).alpha(), 0);
     waitForNetwork();
     EXPECT_EQ(pixel(HEAD), Qt::red);
+
+    const TexturePtr texture = prop->getTexture();
+    PropLibrary::getInstance().purgeUnused(true);
+    host.view->setScale(2);
+    prop->updateHash(true);
+    EXPECT_EQ(prop->getTexture(), texture) << "only the scale changed";
+    waitForNetwork();
+    EXPECT_GT(prop->getTexture()->width(), texture->width()) << "drawn again at the new scale";
 }
 
 TEST_F(LibraryProps, MissingArtIsReportedAndAskedForAgain)
