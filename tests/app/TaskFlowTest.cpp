@@ -301,8 +301,12 @@ TEST_F(TaskFlowTest, TheLargeInterfaceAskedForDuringTheStartAsksTheServerForNoth
         Clock::advance(1);
         return !server().calls("loadData").empty();
     }));
+    const QString large = server().link(demo::SAMPLE_COMIC).replace("?u=", ":hd=2?u=");
+    Device::events().invoked.dispatch(server().link(demo::SAMPLE_COMIC));
+    Device::events().invoked.dispatch(large);
+    EXPECT_FALSE(shell().screen().isHighResSmallScreen) << "a link that bounces asks for nothing";
     Clock::advance(1100);
-    Device::events().invoked.dispatch(server().link(demo::SAMPLE_COMIC).replace("?u=", ":hd=2?u="));
+    Device::events().invoked.dispatch(large);
     settle();
     EXPECT_TRUE(shell().screen().isHighResSmallScreen);
     EXPECT_THAT(batches(), ElementsAre(1, 2));
