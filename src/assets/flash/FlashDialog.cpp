@@ -75,6 +75,9 @@ void FlashDialog::redraw(const Dialog& dialog)
 
     _bubble->setMatrix({});
     _bubble->graphics().clear();
+    // Thought circles and a line leave the outline whole, wherever their band crosses it. Ending the outline at the
+    // band's second crossing and closing it straight would flatten a bump of a cloud, or a point of a spiky bubble,
+    // right beside the tail.
     drawOutline(tail && look.hasWedge() ? tail->joinedTo(outline) : outline, look);
     if (tail && !look.hasWedge())
         drawLooseTail(*tail, look);
@@ -91,7 +94,9 @@ QRectF FlashDialog::layOutText(const Dialog& dialog)
     _field->setFormat(formatOf(dialog));
     _field->setWrapWidth(wrapWidthFor(dialog));
 
-    const QRectF area = BubbleMetrics::placeField(_field->size());
+    // The box is measured from a field that has grown once more by its own margins, which leaves the text a little
+    // more room below it than above.
+    const QRectF area = BubbleMetrics::placeField(_field->size() + QSizeF(0, 2 * VectorText::GUTTER));
     _field->setPosition(area.topLeft());
     _bubble->addChild(_field);
     return area;
@@ -103,7 +108,9 @@ std::optional<double> FlashDialog::wrapWidthFor(const Dialog& dialog) const
         return std::nullopt;
     if (!dialog.isDefaultWidth())
         return BubbleMetrics::fieldWidth(dialog.getWidth(), dialog.look());
-    // The margins count twice, which keeps a short text from being squeezed into a column.
+    // The margins count twice here too, which keeps a short text from being squeezed into a column. A word longer
+    // than the block's width widens it rather than being split in two: letters cut apart where the user asked for
+    // no width are harder to read than a wider bubble.
     const QSizeF unwrapped = _field->unwrappedSize() + QSizeF(0, 2 * VectorText::GUTTER);
     return std::max(BubbleMetrics::automaticWidth(unwrapped), _field->minimumWrapWidth() + WORD_SLACK);
 }

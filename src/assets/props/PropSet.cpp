@@ -345,6 +345,9 @@ void PropSet::setColor(int /*slot*/, int colorID)
     _colorID[0] = colorID == Palette::TRANSPARENT_ID ? 0 : colorID;
     Colors common;
     common.fill(_colorID[0]);
+    // Giving the colours back restores every child as the record placed it: a library prop its fills, and a set inside
+    // this one the colour it was saved with, not none. Anything else would show a look that the panel loses as soon
+    // as it is opened again, since only this set's own colour is saved with it.
     for (const auto& child : props()) {
         child->setColors(hasColor() ? common : _ownColors[child.get()]);
         child->updateHash();

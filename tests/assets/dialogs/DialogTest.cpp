@@ -330,6 +330,21 @@ TEST_F(DialogTest, WordsAreBrokenOnlyByAWidthThatTheUserChose)
     EXPECT_GT(add({{"t", "Extraordinarily so"}, {"r", 0}, {"w", 60}})->height(), twoLines);
 }
 
+TEST_F(DialogTest, TheOutlineLeavesTheTextItsMarginsOnceMoreBelowIt)
+{
+    for (const char* text : {"Hi", "A longer text that is wrapped into a block of a few lines"}) {
+        const auto dialog = addNew(text);
+        dialog->setShapeMode(SHAPE_RECT);
+        dialog->setPadding(8);
+        const ClipPtr& bubble = Dialog::getRenderer().getBubble();
+        const auto field = std::ranges::find_if(bubble->children(), &VectorNode::asText);
+        ASSERT_NE(field, bubble->children().end());
+        const QRectF box = bubble->drawing()->items().front().path.boundingRect();
+        EXPECT_DOUBLE_EQ(box.top(), -10) << text;
+        EXPECT_DOUBLE_EQ(box.height(), (*field)->asText()->size().height() + 2 * VectorText::GUTTER + 20) << text;
+    }
+}
+
 TEST_F(DialogTest, ATextThatItsFontCannotShowNeedsTheUnicodeFont)
 {
     const auto dialog = add({{"t", "Привет"}, {"r", 0}, {"ff", -1}});

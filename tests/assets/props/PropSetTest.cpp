@@ -82,6 +82,21 @@ TEST_F(PropSets, ChildrenAreStackedByZAndGetTheirOwnColoursBack)
     EXPECT_FALSE(set->hasColor());
 }
 
+TEST_F(PropSets, ANestedSetGetsBackTheColourItWasSavedWith)
+{
+    know({record(1, {setEntry(2, {{"c", GREEN}})}), record(2, {entry(FIGURE, {{"c", RED}})})});
+    const auto set = drawSet(setEntry(1));
+    EXPECT_EQ(pixel(HEAD), Qt::green);
+    set->setColor(0, YELLOW);
+    set->resample();
+    EXPECT_EQ(pixel(HEAD), Qt::yellow);
+
+    set->setColor(0, Palette::TRANSPARENT_ID);
+    set->resample();
+    EXPECT_EQ(pixel(HEAD), Qt::green) << "as it looks when the panel is opened again";
+    EXPECT_THAT(childColors(*set), ElementsAre(GREEN));
+}
+
 TEST_F(PropSets, OnlyABackgroundIsClippedAndKeptUpright)
 {
     know({record(1, {entry(FIGURE)}), record(2, {entry(FIGURE)}, {{"k", BLUE}})});
