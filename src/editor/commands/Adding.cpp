@@ -11,8 +11,11 @@
 #include "editor/surface/PanelLayers.h"
 #include "editor/surface/PanelView.h"
 #include "editor/template/Template.h"
+#include "utils/Utils.h"
 
 #include <QStringList>
+
+#include <limits>
 
 namespace korvel::Adding {
 namespace {
@@ -62,6 +65,32 @@ void updateSpeaking(Char& character, bool notEmpty)
     }
 }
 
+/// A longer text grows a bubble downwards, over the speaker that its tail points down to, and may swallow the tail in
+/// the speaker's face. Such a bubble rises instead, until its lower edge stands where the tail left it before, as far
+/// as the panel has room. Any bubble that now reaches past the panel's edge is moved back in, so that none of its
+/// text is cut off.
+void keepInSight(Editor& editor, Dialog& bubble, const std::optional<SpikePosition>& former)
+{
+    const QRectF panel = editor.getEditorRect();
+    bool moved = false;
+    const auto& drawn = bubble.getSpikePosition();
+    if (bubble.target() && drawn && former && former->base && former->tip.y() > former->base->y()) {
+        const QPointF lowerEdge = drawn->base ? *drawn->base : bubble.boundsIn(bubble).bottomLeft();
+        const double rise = bubble.localToGlobal(lowerEdge).y() - bubble.localToGlobal(*former->base).y();
+        if (rise > 0) {
+            const Container& layer = *bubble.parent();
+            bubble.setPosition(layer.globalToLocal(layer.localToGlobal(bubble.position()) - QPointF(0, rise)));
+            moved = true;
+        }
+    }
+    moved = keepBubbleInside(bubble, panel) || moved;
+    if (!moved)
+        return;
+    keepInBounds(bubble, panel);
+    if (bubble.target())
+        bubble.invalidate(true);
+}
+
 void changeText(Editor& editor, Dialog& bubble, const QString& text)
 {
     const bool isNewText = text != bubble.getText();
@@ -72,7 +101,9 @@ void changeText(Editor& editor, Dialog& bubble, const QString& text)
     if (text.isEmpty()) {
         Removing::doDelete(editor);
     } else if (isNewText) {
+        const std::optional<SpikePosition> former = bubble.getSpikePosition();
         bubble.setText(text, true);
+        keepInSight(editor, bubble, former);
         Selection::getInstance().update();
         editor.onChange();
     }
@@ -90,13 +121,24 @@ QPointF placeOfNextBubble(const PanelLayers& layers)
     return {place.x() * panel.width(), place.y() * panel.height()};
 }
 
-AssetPtr firstSilentChar(const PanelLayers& layers)
+/// The character in view that has nothing to say yet and whose mouth is nearest to a place of the bubble layer; of
+/// two as near, the one further back. A tail reaches only part of the way to its speaker, and one aimed across the
+/// panel at whoever stands first in the scene would end in the sky or on someone else.
+AssetPtr nearestSilentChar(const PanelLayers& layers, QPointF place)
 {
+    const QPointF onStage = layers.bubbles().localToGlobal(place);
+    AssetPtr nearest;
+    double least = std::numeric_limits<double>::infinity();
     for (const auto& character : layers.chars()) {
-        if (character->isInView() && !character->hasDialogs())
-            return character;
+        if (!character->isInView() || character->hasDialogs())
+            continue;
+        const QPointF mouth = character->localToGlobal(character->getAttachPos().value_or(QPointF()));
+        if (const double distance = Utils::getDistance(mouth, onStage); distance < least) {
+            nearest = character;
+            least = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 } // namespace
@@ -137,7 +179,7 @@ void addDialog(Editor& editor, const QString& text)
         PanelLayers& layers = editor.layers();
         const QPointF place = placeOfNextBubble(layers);
         Dialog::add({{"t", text}, {"x", place.x()}, {"y", place.y()}}, layers.bubbles(), true, -1,
-                    firstSilentChar(layers));
+                    nearestSilentChar(layers, place));
         drawAndRecord(editor);
     }
 }

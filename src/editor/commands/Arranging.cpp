@@ -121,8 +121,14 @@ void explodePropset(Editor& editor, PropSet& set)
 
 void onAssetMoved(Editor& editor, const Command& command)
 {
-    if (auto* bubble = Selection::getInstance().getActiveAs<Dialog>())
+    if (auto* bubble = Selection::getInstance().getActiveAs<Dialog>()) {
+        // A bubble that a pinch has grown is measured at its new size. Beyond the panel's edge it would be cut off
+        // in the panel's picture, text and all, so it is moved back in wherever it fits.
+        if (bubble->isDirty())
+            bubble->resample();
+        keepBubbleInside(*bubble, editor.getEditorRect());
         keepInBounds(*bubble, editor.getEditorRect());
+    }
     redrawTargets(editor);
     if (command.resampleNow)
         editor.onTimeout();

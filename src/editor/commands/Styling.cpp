@@ -8,6 +8,7 @@
 #include "editor/menu/Menu.h"
 #include "editor/selection/Selection.h"
 #include "editor/surface/PanelBackground.h"
+#include "editor/surface/PanelLayers.h"
 #include "editor/surface/PanelView.h"
 
 namespace korvel::Styling {
@@ -108,6 +109,9 @@ void setGradient(Editor& editor, int gradientID)
 void setShape(Editor& editor, Dialog& bubble, int shape)
 {
     bubble.setShapeMode(shape, true);
+    // Points and bumps make a bubble larger than its box; they stay inside the panel where there is room.
+    if (keepBubbleInside(bubble, editor.getEditorRect()) && bubble.target())
+        bubble.invalidate(true);
     onReshaped(editor);
 }
 

@@ -9,6 +9,8 @@
 #include "editor/Editor.h"
 #include "editor/selection/Selection.h"
 
+#include <cmath>
+
 namespace korvel {
 
 namespace {
@@ -27,6 +29,27 @@ QPointF attachPointOf(const Asset& target)
 QPointF tailTipOf(const Dialog& bubble)
 {
     return bubble.localToGlobal(bubble.getSpikePosition().value_or(SpikePosition()).tip);
+}
+
+/// Where the aiming handle rests: on the tail's tip, unless that lies so near the mouth that it would cover the handle
+/// that frees the bubble. It then moves out along the tail, or towards the bubble, until the two stand side by side.
+QPointF clearOf(QPointF tip, QPointF mouth, const Dialog& bubble, double handleSize)
+{
+    QPointF way = tip - mouth;
+    if (way.manhattanLength() == 0)
+        way = bubble.localToGlobal(bubble.boundsIn(bubble).center()) - mouth;
+    if (way.manhattanLength() == 0)
+        way = {0, -1};
+    const double reach = std::max(std::abs(way.x()), std::abs(way.y()));
+    return reach >= handleSize ? tip : mouth + way * (handleSize / reach);
+}
+
+/// The larger side of a handle, icon included, on the stage.
+double stageSizeOf(const DisplayObject& handle)
+{
+    const QRectF own = handle.boundsIn(handle);
+    const QPointF extent = handle.localToGlobal(own.bottomRight()) - handle.localToGlobal(own.topLeft());
+    return std::max({std::abs(extent.x()), std::abs(extent.y()), SelectionButton::FIXED_SIZE});
 }
 
 void attachOrAim(Dialog& bubble, QPointF stagePoint)
@@ -76,8 +99,9 @@ void BubbleHandles::place(const Dialog& bubble)
     if (_overlay.getMode() == Globals::MODE_RECORD) {
         show(BTN_RECORD, _overlay.localToGlobal({}));
     } else if (const AssetPtr target = bubble.target()) {
-        show(BTN_DETACH, attachPointOf(*target));
-        show(BTN_ATTACHED, tailTipOf(bubble));
+        const QPointF mouth = attachPointOf(*target);
+        show(BTN_DETACH, mouth);
+        show(BTN_ATTACHED, clearOf(tailTipOf(bubble), mouth, bubble, stageSizeOf(*_buttons[BTN_DETACH])));
     } else if (Editor::getInstance().hasAssets()) {
         show(BTN_ATTACH, tailTipOf(bubble));
     }

@@ -7,6 +7,8 @@
 #include "editor/Ghost.h"
 #include "utils/Utils.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <limits>
 
@@ -27,6 +29,14 @@ std::vector<std::shared_ptr<T>> only(const std::vector<AssetPtr>& assets)
     return matches;
 }
 
+/// How far a span must move to lie within another one; nothing when it is too long for it.
+double shiftInto(double low, double high, double from, double to)
+{
+    if (high - low > to - from)
+        return 0;
+    return low < from ? from - low : high > to ? to - high : 0;
+}
+
 } // namespace
 
 bool isBackground(const Asset& asset)
@@ -43,6 +53,21 @@ void keepInBounds(Asset& asset, const QRectF& bounds)
         return;
     asset.setPosition(layer.globalToLocal(
         {std::clamp(point.x(), bounds.left(), bounds.right()), std::clamp(point.y(), bounds.top(), bounds.bottom())}));
+}
+
+bool keepBubbleInside(Dialog& bubble, const QRectF& bounds)
+{
+    const QRectF own = bubble.boundsIn(bubble);
+    const QRectF drawn = QPolygonF({bubble.localToGlobal(own.topLeft()), bubble.localToGlobal(own.topRight()),
+                                    bubble.localToGlobal(own.bottomRight()), bubble.localToGlobal(own.bottomLeft())})
+                             .boundingRect();
+    const QPointF shift(shiftInto(drawn.left(), drawn.right(), bounds.left(), bounds.right()),
+                        shiftInto(drawn.top(), drawn.bottom(), bounds.top(), bounds.bottom()));
+    if (own.isEmpty() || shift.isNull())
+        return false;
+    const Container& layer = *bubble.parent();
+    bubble.setPosition(layer.globalToLocal(layer.localToGlobal(bubble.position()) + shift));
+    return true;
 }
 
 PanelLayers::PanelLayers(Container& view) : _scene(view.addNew<Container>()), _bubbles(view.addNew<Container>()) {}

@@ -63,5 +63,8 @@ private:
 
 /// Moves an asset's origin to the nearest point of a rectangle of the stage.
 void keepInBounds(Asset& asset, const QRectF& bounds);
+/// Moves a bubble, as it was last drawn, by as little as brings the whole of it inside a rectangle of the stage, along
+/// each side that it fits in. True when it moved.
+bool keepBubbleInside(Dialog& bubble, const QRectF& bounds);
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "assets/characters/Char.h"
 #include "assets/characters/Pose.h"
+#include "assets/dialogs/BubbleLook.h"
 #include "assets/dialogs/Dialog.h"
 #include "assets/props/PropSet.h"
 #include "core/Globals.h"
@@ -96,6 +97,38 @@ TEST_F(EditingTest, NewBubblesTakeTheirPlacesAndTheFirstCharacterWithoutOne)
     send(Dispatcher::ADD_TEXT, "");
     EXPECT_EQ(bubbles().size(), 3);
     EXPECT_FALSE(chars()[0]->hasDialogs());
+}
+
+TEST_F(EditingTest, ANewBubbleSpeaksForTheNearestCharacterWithoutOne)
+{
+    launch();
+    openWith({charAt(100, 0, THEO), charAt(-100, 1, MIA)}, {});
+    send(Dispatcher::ADD_TEXT, "On the left");
+    send(Dispatcher::ADD_TEXT, "On the right");
+    EXPECT_THAT(column(editor().getSaveData()["d"], "tgt"), ElementsAre(1, 0));
+}
+
+TEST_F(EditingTest, ABubbleThatGrowsKeepsItsSpeakerInSightAndStaysInsideThePanel)
+{
+    launch();
+    openWith({charAt(-100, 0, MIA)}, {}, {bubbleOn(0, "Hi"), bubbleOn(-1, "Shout")});
+    const QRectF panel = editor().getEditorRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const auto speech = bubbles()[0], shout = bubbles()[1];
+    const double mouth = chars()[0]->localToGlobal(chars()[0]->getAttachPos().value()).y();
+    const double bottom = speech->localToGlobal(speech->getSpikePosition()->base.value()).y();
+
+    selection().setActive(speech);
+    send(Dispatcher::ADD_TEXT, "A text long enough to fill a great many lines of a bubble that was made for one word");
+    EXPECT_LT(speech->y(), 20);
+    EXPECT_TRUE(panel.contains(speech->boundsIn(stage())));
+    ASSERT_TRUE(speech->getSpikePosition()->base) << "the bubble keeps its tail";
+    EXPECT_LT(speech->localToGlobal(*speech->getSpikePosition()->base).y(), mouth);
+    EXPECT_GT(speech->localToGlobal(*speech->getSpikePosition()->base).y(), bottom);
+
+    selection().setActive(shout);
+    moveTo(shout, {290, 0});
+    send(Dispatcher::BUBBLE, int{SHAPE_SPIKY_R});
+    EXPECT_TRUE(panel.contains(shout->boundsIn(stage())));
 }
 
 TEST_F(EditingTest, APastedBubbleLendsASelectedOneItsLookButNotItsText)

@@ -108,6 +108,36 @@ TEST_F(BubbleGestures, APinchAcrossSetsTheWidthAndOneDownTheFontSize)
     EXPECT_EQ(bubble->scaleX(), 1);
 }
 
+TEST_F(BubbleGestures, AHandleNeverHidesTheOneThatFreesTheBubble)
+{
+    // The mouth just below the bubble gives a tail of the least length, whose tip lies beside the mouth.
+    const QPointF mouth = mouthOf(*chars()[0]);
+    const QPointF base = bubble->localToGlobal(bubble->getSpikePosition()->base.value());
+    bubble->setPosition(bubble->parent()->globalToLocal(bubble->localToGlobal({}) + mouth - QPointF(0, 6) - base));
+    bubble->invalidate(true);
+    selection().update();
+    ASSERT_TRUE(bubble->getSpikePosition()->base);
+    const QPointF apart = handle("icon-attached") - handle("icon-detach");
+    EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), SelectionButton::FIXED_SIZE - 0.01);
+    EXPECT_TRUE(isAt(handle("icon-detach"), mouth));
+
+    Fingers::drag(handle("icon-attached"), mouth + QPointF(-60, 90));
+    pause();
+    EXPECT_TRUE(isAt(handle("icon-attached"), tailTip())) << "a long tail keeps its handle at its tip";
+}
+
+TEST_F(BubbleGestures, APinchedBubbleIsMovedBackInsideThePanel)
+{
+    const QRectF panel = editor().getEditorRect();
+    const QPointF center = bubble->localToGlobal(bubble->boundsIn(*bubble).center());
+    pinchAround(center, {0, 20}, {0, 70});
+    pause();
+    ASSERT_GT(bubble->getFontSize(), 30);
+    const QRectF drawn = bubble->boundsIn(stage());
+    ASSERT_LE(drawn.width(), panel.width());
+    EXPECT_TRUE(panel.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn)) << drawn.left() << " " << drawn.right();
+}
+
 TEST_F(GestureTest, InATemplateATapOnABubbleEditsItsTextAndThereAreNoHandles)
 {
     launch("template");
