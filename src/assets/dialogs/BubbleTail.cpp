@@ -81,6 +81,17 @@ BubbleOutline BubbleTail::joinedTo(const BubbleOutline& outline) const
     return joined;
 }
 
+BubbleOutline BubbleTail::besideOf(const BubbleOutline& outline) const
+{
+    if (_start.index <= _end.index)
+        return outline;
+    BubbleOutline cut(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(_start.index));
+    // A curve needs the control point of its end, which a crossing lacks: a cloud closes from its last whole bump.
+    if (!outline[_start.index].control)
+        cut.push_back({_start.point});
+    return cut;
+}
+
 BubbleOutline BubbleTail::wedge() const
 {
     const QPointF end = _end.point;

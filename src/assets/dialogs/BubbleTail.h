@@ -32,6 +32,9 @@ public:
 
     /// The outline that the tail was found on, with the tail as a wedge in place of the part between its sides.
     BubbleOutline joinedTo(const BubbleOutline& outline) const;
+    /// The outline that the tail was found on, for a tail drawn on top of it. When the walk round it met the band's
+    /// far side first, it stops where it meets the near side, and the fill closes straight from there.
+    BubbleOutline besideOf(const BubbleOutline& outline) const;
     /// The tail as a row of thought circles.
     std::vector<Circle> circles(double borderSize) const;
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr QSizeF EMPTY_FIELD(2 * VectorText::GUTTER, 20);
 constexpr double LINE_MITERLIMIT = 20;
-/// Keeps the longest word from being broken by a rounding error.
-constexpr double WORD_SLACK = 0.5;
 
 QRgb rgbOf(int colorID)
 {
@@ -75,10 +73,7 @@ void FlashDialog::redraw(const Dialog& dialog)
 
     _bubble->setMatrix({});
     _bubble->graphics().clear();
-    // Thought circles and a line leave the outline whole, wherever their band crosses it. Ending the outline at the
-    // band's second crossing and closing it straight would flatten a bump of a cloud, or a point of a spiky bubble,
-    // right beside the tail.
-    drawOutline(tail && look.hasWedge() ? tail->joinedTo(outline) : outline, look);
+    drawOutline(!tail ? outline : look.hasWedge() ? tail->joinedTo(outline) : tail->besideOf(outline), look);
     if (tail && !look.hasWedge())
         drawLooseTail(*tail, look);
     _spikePosition = tail ? SpikePosition{tail->tip(), tail->base()} : SpikePosition{{0, _bubble->bounds().bottom()}};
@@ -108,11 +103,10 @@ std::optional<double> FlashDialog::wrapWidthFor(const Dialog& dialog) const
         return std::nullopt;
     if (!dialog.isDefaultWidth())
         return BubbleMetrics::fieldWidth(dialog.getWidth(), dialog.look());
-    // The margins count twice here too, which keeps a short text from being squeezed into a column. A word longer
-    // than the block's width widens it rather than being split in two: letters cut apart where the user asked for
-    // no width are harder to read than a wider bubble.
+    // The margins count twice here too, which keeps a short text from being squeezed into a column. The block keeps
+    // that width whatever its words: one longer than the block is split where the line ends.
     const QSizeF unwrapped = _field->unwrappedSize() + QSizeF(0, 2 * VectorText::GUTTER);
-    return std::max(BubbleMetrics::automaticWidth(unwrapped), _field->minimumWrapWidth() + WORD_SLACK);
+    return BubbleMetrics::automaticWidth(unwrapped);
 }
 
 void FlashDialog::drawOutline(const BubbleOutline& outline, const BubbleLook& look)

@@ -130,6 +130,25 @@ TEST(BubbleTail, AWedgeJoinsTheWholeOutlineInEveryDirection)
     }
 }
 
+TEST(BubbleTail, AThoughtOrLineMetFromItsFarSideFirstEndsTheOutlineAtItsNearSide)
+{
+    const double halfWidth = BubbleTail::halfWidth(bubblePerimeter(BOX.size()));
+    for (const int shape : {SHAPE_OVAL, SHAPE_CLOUD, SHAPE_CLOUD_R, SHAPE_SPIKY}) {
+        const BubbleOutline outline = bubbleOutline(shape, BOX, 12);
+        EXPECT_EQ(polygonOf(tailTo({{50, 140}}, SPIKE_THOUGHT, shape)->besideOf(outline)), polygonOf(outline)) << shape;
+
+        // The outline begins at its rightmost point, which lies within the band of a tail to the right.
+        const BubbleOutline cut = tailTo({{200, 20}}, SPIKE_LINE, shape)->besideOf(outline);
+        ASSERT_LT(cut.size(), outline.size()) << shape;
+        EXPECT_EQ(cut.front().point, outline.front().point) << shape;
+        EXPECT_GT(cut.back().point.x(), 80) << shape;
+        EXPECT_LE(cut.back().point.y(), 20 - halfWidth + 1e-9) << shape << ": on or beyond the band's near side";
+        for (const QPointF inside :
+             {QPointF(50, 20), QPointF(15, 20), QPointF(85, 20), QPointF(50, 8), QPointF(50, 32)})
+            EXPECT_TRUE(polygonOf(cut).containsPoint(inside, Qt::OddEvenFill)) << shape;
+    }
+}
+
 TEST(BubbleTail, CurvedAndJaggedTailsAreMirroredForTheOtherSide)
 {
     const auto controls = [](double x, int spike) {

@@ -135,16 +135,24 @@ TEST_F(DialogTest, FillLineAndTextAreDrawnInTheirColorsAndTheTailPointsAtTheTarg
     EXPECT_GT(pixelsOf(0xFFFF0000), 20);
 }
 
-TEST_F(DialogTest, ACloudKeepsEveryBumpWhereverItsThoughtsGo)
+TEST_F(DialogTest, ACloudWhoseThoughtsLeaveWhereItsOutlineBeginsClosesStraightBesideThem)
 {
     const auto dialog = addNew("Hello there", speaker);
     dialog->setShapeMode(SHAPE_CLOUD);
-    const auto outlineTowards = [&](QPointF target) {
-        speaker->setPosition(target);
+    const auto outlineTowards = [&](std::optional<QPointF> target) {
+        speaker->mouth = target;
         dialog->invalidate(true);
         return Dialog::getRenderer().getBubble()->drawing()->items().front().path;
     };
-    EXPECT_EQ(outlineTowards({300, 55}), outlineTowards({100, 200}));
+    const QPainterPath whole = outlineTowards(std::nullopt);
+    EXPECT_EQ(outlineTowards(QPointF(0, 0)), whole) << "thoughts that leave below";
+
+    const QPainterPath beside = outlineTowards(QPointF(200, -145));
+    ASSERT_LT(beside.elementCount(), whole.elementCount());
+    const QPainterPath::Element closing = beside.elementAt(beside.elementCount() - 1);
+    EXPECT_TRUE(closing.isLineTo());
+    EXPECT_EQ(QPointF(closing), QPointF(beside.elementAt(0)));
+    EXPECT_EQ(QPointF(beside.elementAt(0)), QPointF(whole.elementAt(0)));
 }
 
 TEST_F(DialogTest, WithoutAPointToAimAtThereIsNoTail)
@@ -322,10 +330,13 @@ TEST_F(DialogTest, DoubleTapsResetRotationThenWidthThenFontSize)
     }
 }
 
-TEST_F(DialogTest, WordsAreBrokenOnlyByAWidthThatTheUserChose)
+TEST_F(DialogTest, AWordLongerThanTheBlockIsSplitUnlessTheTextHasNoSpaces)
 {
-    const double oneLine = addNew("Extraordinarily")->height(), twoLines = addNew("Extraordinarily\nso")->height();
-    EXPECT_EQ(addNew("Extraordinarily so")->height(), twoLines);
+    const auto word = addNew("Extraordinarily");
+    const double oneLine = word->height(), twoLines = addNew("Extraordinarily\nso")->height();
+    const auto block = addNew("Extraordinarily so");
+    EXPECT_LT(block->width(), word->width()) << "the block keeps the width of its area";
+    EXPECT_GE(block->height(), twoLines);
     EXPECT_EQ(add({{"t", "Extraordinarily"}, {"r", 0}, {"w", 60}})->height(), oneLine);
     EXPECT_GT(add({{"t", "Extraordinarily so"}, {"r", 0}, {"w", 60}})->height(), twoLines);
 }
