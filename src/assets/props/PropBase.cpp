@@ -33,12 +33,15 @@ std::shared_ptr<PropBase> obtain(int propType, int id)
     }
 }
 
-/// Makes way for a new set that is a background, and answers whether it is one.
+/// Makes way for a new set that is a background, and answers whether it is one. A set that is not built yet is known
+/// by its record: one of the user's own backgrounds, picked from their list, would otherwise be laid over the whole
+/// scene and leave the old background where it was.
 bool replaceBackground(PropSet& set, bool pickedAsBackground)
 {
+    const PropSetRecord* record = PropSet::getData(set.id());
     if (pickedAsBackground)
         set.matchBkgdColor();
-    else if (!set.isBkgd())
+    else if (!set.isBkgd() && !(record && record->bkgdColor > 0))
         return false;
     assetHost().purgeBackground();
     return true;

@@ -113,12 +113,19 @@ TEST_F(PropSets, OnlyABackgroundIsClippedAndKeptUpright)
 
 TEST_F(PropSets, NewBackgroundReplacesTheOldOneAtTheBottom)
 {
-    know({record(1, {entry(FIGURE)}, {{"k", RED}}), record(2, {entry(TOOL)}, {{"k", BLUE}})});
+    know({record(1, {entry(FIGURE)}, {{"k", RED}}), record(2, {entry(TOOL)}, {{"k", BLUE}}),
+          record(3, {entry(TOOL)}, {{"k", GREEN}}), record(4, {entry(TOOL)})});
     const auto prop = place(entry(FIGURE));
     place(newBackground(1));
     const auto background = place(newBackground(2));
     EXPECT_THAT(host.scene->children(), ElementsAre(background, prop));
     EXPECT_EQ(host.bkgdColor, BLUE);
+
+    // Picked from a list of sets rather than of backgrounds, a background still replaces the old one.
+    const auto own = place(newBackground(3).set("propSetType", PropSet::OBJECT));
+    const auto object = place(newBackground(4).set("propSetType", PropSet::OBJECT));
+    EXPECT_THAT(host.scene->children(), ElementsAre(own, prop, object));
+    EXPECT_EQ(host.bkgdColor, BLUE) << "only a set picked as a background brings its colour";
 }
 
 TEST_F(PropSets, ReportsOnceAfterItsLastChildEvenIfThatFails)
