@@ -32,16 +32,17 @@ QPointF tailTipOf(const Dialog& bubble)
 }
 
 /// Where the aiming handle rests: on the tail's tip, unless that lies so near the mouth that it would cover the handle
-/// that frees the bubble. It then moves out along the tail, or towards the bubble, until the two stand side by side.
+/// that frees the bubble. It then stands beside that handle on the side away from the bubble, where it covers neither
+/// the text nor the tail.
 QPointF clearOf(QPointF tip, QPointF mouth, const Dialog& bubble, double handleSize)
 {
-    QPointF way = tip - mouth;
+    const QPointF fromMouth = tip - mouth;
+    if (std::max(std::abs(fromMouth.x()), std::abs(fromMouth.y())) >= handleSize)
+        return tip;
+    QPointF way = mouth - bubble.localToGlobal(bubble.boundsIn(bubble).center());
     if (way.manhattanLength() == 0)
-        way = bubble.localToGlobal(bubble.boundsIn(bubble).center()) - mouth;
-    if (way.manhattanLength() == 0)
-        way = {0, -1};
-    const double reach = std::max(std::abs(way.x()), std::abs(way.y()));
-    return reach >= handleSize ? tip : mouth + way * (handleSize / reach);
+        way = {0, 1};
+    return mouth + way * (handleSize / std::max(std::abs(way.x()), std::abs(way.y())));
 }
 
 /// The larger side of a handle, icon included, on the stage.

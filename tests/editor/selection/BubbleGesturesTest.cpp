@@ -110,16 +110,21 @@ TEST_F(BubbleGestures, APinchAcrossSetsTheWidthAndOneDownTheFontSize)
 
 TEST_F(BubbleGestures, AHandleNeverHidesTheOneThatFreesTheBubble)
 {
-    // The mouth just below the bubble gives a tail of the least length, whose tip lies beside the mouth.
+    // A mouth just below the bubble gives a short tail, whose tip lies beyond the mouth or just above it.
     const QPointF mouth = mouthOf(*chars()[0]);
-    const QPointF base = bubble->localToGlobal(bubble->getSpikePosition()->base.value());
-    bubble->setPosition(bubble->parent()->globalToLocal(bubble->localToGlobal({}) + mouth - QPointF(0, 6) - base));
-    bubble->invalidate(true);
-    selection().update();
-    ASSERT_TRUE(bubble->getSpikePosition()->base);
-    const QPointF apart = handle("icon-attached") - handle("icon-detach");
-    EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), SelectionButton::FIXED_SIZE - 0.01);
-    EXPECT_TRUE(isAt(handle("icon-detach"), mouth));
+    for (const double gap : {6, 30}) {
+        const QPointF base = bubble->localToGlobal(bubble->getSpikePosition()->base.value());
+        bubble->setPosition(
+            bubble->parent()->globalToLocal(bubble->localToGlobal({}) + mouth - QPointF(0, gap) - base));
+        bubble->invalidate(true);
+        selection().update();
+        ASSERT_TRUE(bubble->getSpikePosition()->base) << gap;
+        const QPointF apart = handle("icon-attached") - handle("icon-detach");
+        EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), SelectionButton::FIXED_SIZE - 0.01) << gap;
+        EXPECT_TRUE(isAt(handle("icon-detach"), mouth)) << gap;
+        EXPECT_FALSE(bubble->boundsIn(stage()).contains(handle("icon-attached")))
+            << gap << ": nor does it cover the text";
+    }
 
     Fingers::drag(handle("icon-attached"), mouth + QPointF(-60, 90));
     pause();
