@@ -123,10 +123,12 @@ void onAssetMoved(Editor& editor, const Command& command)
 {
     if (auto* bubble = Selection::getInstance().getActiveAs<Dialog>()) {
         // A bubble that a pinch has grown is measured at its new size. Beyond the panel's edge it would be cut off
-        // in the panel's picture, text and all, so it is moved back in wherever it fits.
-        if (bubble->isDirty())
+        // in the panel's picture, text and all, so it is moved back in wherever it fits. One that the user has
+        // dragged stays where it was dropped, as long as its origin is inside.
+        if (bubble->isDirty()) {
             bubble->resample();
-        keepBubbleInside(*bubble, editor.getEditorRect());
+            keepBubbleInside(*bubble, editor.getEditorRect());
+        }
         keepInBounds(*bubble, editor.getEditorRect());
     }
     redrawTargets(editor);

@@ -131,7 +131,7 @@ TEST_F(BubbleGestures, AHandleNeverHidesTheOneThatFreesTheBubble)
     EXPECT_TRUE(isAt(handle("icon-attached"), tailTip())) << "a long tail keeps its handle at its tip";
 }
 
-TEST_F(BubbleGestures, APinchedBubbleIsMovedBackInsideThePanel)
+TEST_F(BubbleGestures, APinchedBubbleIsMovedBackInsideThePanelButADraggedOneMayHangOverItsEdge)
 {
     const QRectF panel = editor().getEditorRect();
     const QPointF center = bubble->localToGlobal(bubble->boundsIn(*bubble).center());
@@ -141,6 +141,12 @@ TEST_F(BubbleGestures, APinchedBubbleIsMovedBackInsideThePanel)
     const QRectF drawn = bubble->boundsIn(stage());
     ASSERT_LE(drawn.width(), panel.width());
     EXPECT_TRUE(panel.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn)) << drawn.left() << " " << drawn.right();
+
+    const QPointF grip = bubble->localToGlobal({0, 8});
+    Fingers::drag(grip, grip + QPointF(panel.right() - 10 - bubble->localToGlobal({}).x(), 0));
+    pause();
+    EXPECT_GT(bubble->boundsIn(stage()).right(), panel.right() + 5) << "left where it was dropped";
+    EXPECT_LE(bubble->localToGlobal({}).x(), panel.right());
 }
 
 TEST_F(GestureTest, InATemplateATapOnABubbleEditsItsTextAndThereAreNoHandles)
