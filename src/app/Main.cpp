@@ -13,6 +13,7 @@
 #include "editor/template/Template.h"
 #include "runtime/device/Device.h"
 #include "screens/ScreenComic.h"
+#include "screens/ScreenError.h"
 #include "user/User.h"
 
 namespace korvel {
@@ -105,12 +106,13 @@ void Main::hideSplash()
 
 void Main::showError()
 {
-    showErrorScreen(false);
+    // Whatever failed inside the editor, the panel there is whole, with its unsaved changes and their undo history.
+    showErrorScreen(isEditing());
 }
 
 void Main::showSaveError()
 {
-    showErrorScreen(isEditing());
+    showError();
 }
 
 void Main::showErrorScreen(bool leadsBackToEditor)
@@ -118,6 +120,7 @@ void Main::showErrorScreen(bool leadsBackToEditor)
     // A second failure must not take the way back to unsaved work away.
     if (_screens.activeID() != SCREEN_ERROR)
         _errorLeadsBackToEditor = leadsBackToEditor;
+    ScreenError::setLeadsBackToEditor(_errorLeadsBackToEditor);
     _screens.show(SCREEN_ERROR, true);
 }
 

@@ -10,6 +10,7 @@
 #include "comics/ComicScroller.h"
 #include "comics/ComicSettings.h"
 #include "comics/Help.h"
+#include "core/Debug.h"
 #include "core/Shell.h"
 #include "editor/Editor.h"
 #include "editor/template/Template.h"
@@ -18,6 +19,7 @@
 #include "io/Net.h"
 #include "lang/L.h"
 #include "runtime/device/Clock.h"
+#include "runtime/device/EventLoop.h"
 #include "screens/ScreenMessage.h"
 #include "ui/Popup.h"
 #include "user/User.h"
@@ -90,14 +92,44 @@ void TaskFlow::onBrowserAction(const TaskLink& link, bool fromBrowser)
     if (link.highResUI)
         App::getInstance().requestHighResUI();
     const Task& task = link.task;
-    if (!RememberedTask::matches(task) || !AppState::getInstance().hasData()) {
-        accept(task, fromBrowser);
-    } else if (_screens.activeID() == SCREEN_ERROR) {
-        // The link only confirms the work in progress, which cannot go on by itself from there.
-        closeWork();
-        waitBehindSpinner();
-        _chain.proceed();
+    const AppState& resumed = AppState::getInstance();
+    if (RememberedTask::matches(task) && resumed.hasData()) {
+        // The link only confirms the work in progress, which cannot go on by itself from the error screen.
+        if (_screens.activeID() == SCREEN_ERROR) {
+            closeWork();
+            waitBehindSpinner();
+            _chain.proceed();
+        }
+        return;
     }
+    if (continuesWork(task) || !resumed.holdsUnsavedWork())
+        accept(task, fromBrowser, Work::Keep);
+    else if (!askToDiscard(task, fromBrowser))
+        accept(task, fromBrowser, Work::Discard);
+}
+
+bool TaskFlow::continuesWork(const Task& task)
+{
+    if (RememberedTask::exists())
+        return RememberedTask::matches(task);
+    // The remembered task may have been lost with a damaged settings file, or have ended while the work was kept.
+    const auto type = task[TASK_ACTION] == MOBILE_ACTION_EDIT_CHAR ? AppState::TYPE_CHAR : AppState::TYPE_COMIC;
+    return AppState::getInstance().isWorkOn(task[TASK_KEY], type);
+}
+
+bool TaskFlow::askToDiscard(const Task& task, bool fromBrowser)
+{
+    // Before the theme is there, and behind the spinner, no one could answer.
+    static const QStringList resting{SCREEN_EDIT, SCREEN_COMIC, SCREEN_INTRO, SCREEN_LOGIN, SCREEN_ERROR};
+    if (!resting.contains(_screens.activeID()) || shell().spinnerVisible())
+        return false;
+    const bool isOpenPanel = _screens.activeID() == SCREEN_EDIT && !shell().isCharCreate();
+    return Popup::ask(&_pending, {.type = PopupType::Confirm, .text = L::text(isOpenPanel ? "close-scene" : "discard")},
+                      [this, task, fromBrowser](const PopupAnswer& answer) {
+                          // The popup is still open while it answers, and the task's reset closes it.
+                          if (answer.isYes())
+                              callSoon(whileAlive(&_pending, [=, this] { accept(task, fromBrowser, Work::Discard); }));
+                      });
 }
 
 bool TaskFlow::isBounce()
@@ -107,9 +139,9 @@ bool TaskFlow::isBounce()
     return !shell().isIOS() && last && now - *last < BOUNCE_MILLISECONDS;
 }
 
-void TaskFlow::accept(const Task& task, bool fromBrowser)
+void TaskFlow::accept(const Task& task, bool fromBrowser, Work work)
 {
-    resetAll();
+    resetAll(work);
     if (Cookie::GET(Cookie::RECENT_HASH) != task[TASK_HASH]) {
         _chain.forgetPlatformData();
         Catalogues::restartAll();
@@ -127,6 +159,12 @@ void TaskFlow::accept(const Task& task, bool fromBrowser)
 
 void TaskFlow::onBrowserAdmin(const AdminLink& link)
 {
+    // Any web page can open such a link; only the device's own user may have the work ended or the cache wiped.
+    const QString username = QString(link.username).replace('+', ' ');
+    if (!RememberedTask::exists() || username != RememberedTask::get(TASK_USERNAME)) {
+        Debug::echo("A support link for another user was ignored");
+        return;
+    }
     resetAll();
     _chain.stop();
     waitBehindSpinner();
@@ -199,12 +237,15 @@ void TaskFlow::startOver()
     L::loadText(whileAlive(&_pending, [this] { showHome(); }));
 }
 
-void TaskFlow::resetAll()
+void TaskFlow::resetAll(Work work)
 {
     closeWork();
     User::getInstance().setLoggedIn(false);
     Cookie::dispose();
-    AppState::getInstance().dispose();
+    if (work == Work::Keep)
+        AppState::getInstance().disposeSavedWork();
+    else
+        AppState::getInstance().dispose();
     Net::forgetConnection();
 }
 

@@ -22,13 +22,25 @@ public:
     void startOver();
 
 private:
+    /// What a reset does with the resume files.
+    enum class Work {
+        /// Unsaved work stays whole, so that the same task brings it back.
+        Keep,
+        /// Another task takes the device's place, and the user has agreed to lose what was not saved.
+        Discard,
+    };
+
     bool isBounce();
-    void accept(const Task& task, bool fromBrowser);
+    void accept(const Task& task, bool fromBrowser, Work work);
+    /// Whether the link would start this very work again, as far as the device can tell.
+    static bool continuesWork(const Task& task);
+    /// Asks before a link to another task does away with unsaved work. False when the question cannot be shown.
+    bool askToDiscard(const Task& task, bool fromBrowser);
     void resumeOrDoTask();
     void doTask();
 
-    /// Drops everything that belongs to the task, on disk as well.
-    void resetAll();
+    /// Drops everything that belongs to the task, on disk as well, but for unsaved work that is to be kept.
+    void resetAll(Work work = Work::Keep);
     /// Takes what the task has opened off the screen, but leaves its files alone.
     void closeWork();
     void waitBehindSpinner();

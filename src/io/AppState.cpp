@@ -75,6 +75,17 @@ Value AppState::getCharData() const
     return _chars.get()["chars"];
 }
 
+bool AppState::holdsUnsavedWork() const
+{
+    const bool isChangedPanel = getType() == TYPE_COMIC && getData()["dirty"] == true;
+    return isChangedPanel || getCharData().size() > 0;
+}
+
+bool AppState::isWorkOn(const QString& comicKey, const QString& type) const
+{
+    return !comicKey.isEmpty() && getComicKey() == comicKey && getType() == type;
+}
+
 Value AppState::dump() const
 {
     return {{"panel", _panel.get()}, {"chars", _chars.get()}};
@@ -84,6 +95,12 @@ void AppState::dispose()
 {
     _panel.set(Value::object());
     _chars.set(Value::object());
+}
+
+void AppState::disposeSavedWork()
+{
+    if (!holdsUnsavedWork())
+        dispose();
 }
 
 void AppState::forget()

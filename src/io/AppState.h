@@ -28,10 +28,17 @@ public:
     /// The unsaved genomes by id, or missing.
     Value getCharData() const;
 
+    /// A changed panel or a character that the server has not saved yet.
+    bool holdsUnsavedWork() const;
+    /// Whether the files say that they are the work of a task on this comic, of the `TYPE_` for its action.
+    bool isWorkOn(const QString& comicKey, const QString& type) const;
+
     /// {panel, chars}: the content of both files.
     Value dump() const;
     /// Empties both files.
     void dispose();
+    /// Empties both files unless they hold unsaved work, which is then kept whole for the task to come back to.
+    void disposeSavedWork();
     /// Drops the copies in memory without writing them, after the cache folder has been deleted.
     void forget();
 

@@ -20,6 +20,9 @@ Value& settings()
     if (!loaded) {
         const Value stored = file().getProtectedObject();
         loaded = stored.isObject() ? stored : Value::object();
+        // Anyone who can write the file could have put a task there, with a server and a user of their choosing.
+        if (!file().isProtected())
+            loaded->remove(Cookie::TASK);
     }
     return *loaded;
 }

@@ -95,6 +95,12 @@ Value LocalFile::getProtectedObject() const
     return parsed(bytes && Vault::isSealed(*bytes) ? Vault::open(*bytes) : bytes);
 }
 
+bool LocalFile::isProtected() const
+{
+    const auto bytes = getBytes();
+    return bytes && Vault::isSealed(*bytes);
+}
+
 void LocalFile::remove()
 {
     if (_path)

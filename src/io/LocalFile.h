@@ -26,6 +26,8 @@ public:
     /// `putObject` and `getObject` for secrets: the file is encrypted, though one in the clear is still read.
     bool putProtectedObject(const Value& object);
     Value getProtectedObject() const;
+    /// The file was written by `putProtectedObject`. Whether its content is whole, only `getProtectedObject` can tell.
+    bool isProtected() const;
     void remove();
 
     /// Deletes the whole cache folder and calls back from the event loop. Whoever keeps a copy of a file in memory

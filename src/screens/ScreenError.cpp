@@ -7,6 +7,17 @@
 
 namespace korvel {
 
+namespace {
+
+bool leadsBackToEditor = false;
+
+} // namespace
+
+void ScreenError::setLeadsBackToEditor(bool leadsBack)
+{
+    leadsBackToEditor = leadsBack;
+}
+
 void ScreenError::init()
 {
     shell().hideSplash();
@@ -16,7 +27,8 @@ void ScreenError::init()
         column.addChild(icon);
     if (!shell().isSmallScreen())
         column.addNew<Label>("ERROR\n" + L::text("app-error"), "korvel-label-centered");
-    const auto button = column.addNew<Button>("korvel-button-large-yellow", L::text("app-recover"));
+    const auto button =
+        column.addNew<Button>("korvel-button-large-yellow", L::text(leadsBackToEditor ? "app-go-back" : "app-recover"));
     button->triggered.connect(this, [this] { completed.dispatch({}); });
     setVisible(true);
 }

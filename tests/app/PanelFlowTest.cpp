@@ -5,6 +5,7 @@
 #include "lang/L.h"
 #include "runtime/device/Clock.h"
 #include "support/AppTest.h"
+#include "ui/Popup.h"
 #include "ui/TrashArea.h"
 
 namespace korvel {
@@ -58,7 +59,7 @@ TEST_F(PanelFlowTest, AFailedDeletionKeepsThePanel)
     EXPECT_EQ(screen(), SCREEN_ERROR);
     EXPECT_EQ(comic.getNumPanels(), 4);
 
-    tap(L::text("app-recover"));
+    tap(L::text("app-go-back"));
     ASSERT_EQ(screen(), SCREEN_EDIT);
     const QString key = comic.getPanelKey();
     shell().deletePanel();
@@ -103,6 +104,8 @@ TEST_F(PanelFlowTest, ANewTaskInheritsNothingFromTheOpenPanel)
     Editor::getInstance().onChange();
     shell().state().pendingPanel = "stale";
     invoke(server().link(demo::SAMPLE_COMIC).replace("&p=", "&p=new"));
+    ASSERT_TRUE(Popup::isVisible()) << "the changed panel is not given up unasked";
+    tap("okay");
     ASSERT_EQ(screen(), SCREEN_COMIC);
     tapPanel(1);
     EXPECT_FALSE(Editor::getInstance().canUndo());

@@ -1,5 +1,8 @@
 #include "app/Main.h"
 #include "comics/Comic.h"
+#include "editor/Editor.h"
+#include "editor/surface/PanelLayers.h"
+#include "io/AppState.h"
 #include "io/Cookie.h"
 #include "io/LocalFile.h"
 #include "lang/L.h"
@@ -258,20 +261,53 @@ TEST_F(TaskFlowTest, AServerMessageComesBeforeTheTask)
 
 TEST_F(TaskFlowTest, SupportCanHaveTheStateReportedAndTheCacheWiped)
 {
+    const QString user = server().site().username;
     launch();
     Cookie::SET("dismissable-test", true, true);
-    invoke("korvel://debugu=ann");
+    invoke("korvel://debugu=" + user);
     const Value report = server().calls("sendDebugData").at(0)["data"];
-    EXPECT_EQ(report["username"], "ann");
+    EXPECT_EQ(report["username"], user);
     EXPECT_EQ(report["cookie"]["data"]["dismissable-test"], true);
     EXPECT_FALSE(report["cookie"]["data"].has("task"));
     EXPECT_EQ(screen(), SCREEN_INTRO);
 
+    invoke(server().link(demo::SAMPLE_COMIC));
     LocalFile("stale.txt").putString("old");
-    invoke("korvel://resetu=ann");
+    invoke("korvel://resetu=" + user);
     EXPECT_FALSE(LocalFile("stale.txt").exists());
     EXPECT_FALSE(Cookie::exists("dismissable-test"));
     EXPECT_EQ(screen(), SCREEN_INTRO);
+}
+
+TEST_F(TaskFlowTest, LinksFromOutsideNeitherEndNorWipeUnsavedWorkUnasked)
+{
+    openPanel();
+    Editor& editor = Editor::getInstance();
+    const auto prop = editor.layers().allAssets().front();
+    Fingers::drag(*prop, {60, 30});
+    pause();
+    const double x = prop->x();
+    ASSERT_TRUE(AppState::getInstance().holdsUnsavedWork());
+    LocalFile("stale.txt").putString("old");
+    for (const char* link : {"korvel://resetu=someone", "korvel://debugu=someone", "korvel://resetu=demo+"})
+        invoke(link);
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_TRUE(LocalFile("stale.txt").exists());
+    EXPECT_THAT(server().calls("sendDebugData"), IsEmpty());
+
+    invoke(server().link(demo::TEMPLATE_COMIC));
+    ASSERT_TRUE(Popup::isVisible()) << "another comic does not take the changed panel's place unasked";
+    tap("cancel");
+    EXPECT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_EQ(Comic::getInstance().getKey(), demo::SAMPLE_COMIC);
+    EXPECT_EQ(prop->x(), x);
+    EXPECT_TRUE(editor.canUndo());
+    EXPECT_TRUE(AppState::getInstance().holdsUnsavedWork());
+
+    invoke(server().link(demo::TEMPLATE_COMIC));
+    tap("okay");
+    EXPECT_EQ(Comic::getInstance().getKey(), demo::TEMPLATE_COMIC);
+    EXPECT_FALSE(AppState::getInstance().holdsUnsavedWork());
 }
 
 TEST_F(TaskFlowTest, OneErrorMoreThanTheLimitIsReported)

@@ -8,8 +8,12 @@
 #include "support/Wait.h"
 #include "utils/Utils.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -94,6 +98,47 @@ TEST(LocalFile, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(file.getString(), "the old content");
 }
 
+TEST(LocalFile, TheStorageFolderAndWhatTheAppPutsThereAreForTheUserAloneWhateverTheUmask)
+{
+    const QTemporaryDir scratch;
+    const QString storage = scratch.path() + "/storage";
+    const mode_t umaskBefore = umask(0);
+    ASSERT_TRUE(QDir().mkdir(storage));
+    LaunchOptions options;
+    options.dataDir = storage;
+    Device::configure(options);
+    const bool written = LocalFile("deep/down/file").putString("work");
+    umask(umaskBefore);
+    ASSERT_TRUE(written);
+
+    const struct {
+        const char* path;
+        mode_t expected;
+    } cases[] = {{"", 0700}, {"/cache", 0700}, {"/cache/deep/down", 0700}, {"/cache/deep/down/file", 0600}};
+    for (const auto& [path, expected] : cases) {
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(storage + path).constData(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, expected) << path;
+    }
+}
+
+TEST(LocalFile, DeletingTheCacheFollowsNoLink)
+{
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(Files::write(elsewhere.path() + "/precious", "keep"));
+    const QString cache = Device::storageDirectory() + "/cache";
+    for (const QString& link : {cache + "/art", cache}) {
+        if (link != cache)
+            LocalFile("lang/text-en.json").putString("{}");
+        ASSERT_TRUE(QFile::link(elsewhere.path(), link)) << link.toStdString();
+        bool deleted = false;
+        LocalFile::deleteAll([&](bool success) { deleted = success; });
+        ASSERT_TRUE(waitUntil([&] { return deleted; })) << link.toStdString();
+        EXPECT_EQ(Files::read(elsewhere.path() + "/precious"), "keep") << link.toStdString();
+        EXPECT_FALSE(QFileInfo(cache).exists() || QFileInfo(cache).isSymLink()) << link.toStdString();
+    }
+}
+
 TEST(Cookie, DisposeKeepsOnlyPermanentKeys)
 {
     Cookie::SET("a", 1, true);
@@ -109,11 +154,14 @@ TEST(Cookie, DisposeKeepsOnlyPermanentKeys)
     EXPECT_FALSE(Cookie::exists("b"));
 }
 
-TEST(Cookie, ReadsAPlainFileButWritesItEncrypted)
+TEST(Cookie, ReadsAPlainFileButTakesNoTaskFromItAndWritesItEncrypted)
 {
     LocalFile file("cache-settings.json");
-    file.putString(R"({"task":["auth-code"]})");
-    Cookie::SET("a", 1);
+    file.putString(R"({"task":["auth-code"],"def-lang":"fr","_def-lang":true})");
+    EXPECT_TRUE(Cookie::GET(Cookie::TASK).isMissing()) << "whoever could write the file would choose the task";
+    EXPECT_EQ(Cookie::GET(Cookie::DEF_LANG), "fr");
+
+    Cookie::SET(Cookie::TASK, Value::list({"auth-code"}));
     EXPECT_FALSE(file.getBytes()->contains("auth-code"));
     Cookie::forget();
     EXPECT_EQ(Cookie::GET(Cookie::TASK), Value::list({"auth-code"}));

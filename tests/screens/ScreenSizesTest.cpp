@@ -71,7 +71,10 @@ TEST_P(ScreenSizes, TheScreensOfATaskFit)
     expectFit("edit");
     shell().showError();
     expectFit("error");
-    tap(L::text("app-recover"));
+    tap(L::text("app-go-back"));
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    shell().startOver();
+    settle();
     expectFit("intro");
 }
 

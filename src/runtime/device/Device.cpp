@@ -1,5 +1,7 @@
 #include "runtime/device/Device.h"
 
+#include "runtime/device/Files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -109,8 +111,12 @@ QString storageDirectory()
     QString path = options().dataDir;
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/korvel";
-    if (!QFileInfo::exists(path) && QDir().mkpath(path))
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Once for each folder: it holds the user's work and secrets, whatever an older version or the umask left it open
+    // to.
+    static QString tightened;
+    if ((path != tightened || !QFileInfo(path).isDir()) && Files::makeFolder(path) &&
+        QFile::setPermissions(path, Files::OWNER_ONLY_FOLDER))
+        tightened = path;
     return path;
 }
 

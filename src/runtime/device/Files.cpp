@@ -26,18 +26,31 @@ std::optional<QByteArray> read(const QString& path)
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
+bool makeFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    // Made one level at a time, so that none of them is ever open to other users, whatever the umask.
+    return makeFolder(folder.absolutePath()) && QDir().mkdir(path, OWNER_ONLY_FOLDER);
+}
+
 bool write(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     // Flushed by hand, so that a full disk is noticed before the new file takes the old one's place.
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+    return makeFolder(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(bytes) == bytes.size() &&
            file.flush() && file.commit();
 }
 
 void removeFolder(const QString& path, std::function<void(bool)> onDone)
 {
-    callSoon([path, onDone = std::move(onDone)] { onDone(!path.isEmpty() && QDir(path).removeRecursively()); });
+    callSoon([path, onDone = std::move(onDone)] {
+        // A link in the folder's place is removed itself: what it leads to is not ours. Links inside are not followed.
+        const bool isLink = QFileInfo(path).isSymLink();
+        onDone(!path.isEmpty() && (isLink ? QFile::remove(path) : QDir(path).removeRecursively()));
+    });
 }
 
 } // namespace korvel::Files

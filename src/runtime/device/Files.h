@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,12 @@ namespace korvel::Files {
 std::optional<QString> pathInside(const QString& folder, const QString& relativePath);
 
 std::optional<QByteArray> read(const QString& path);
+
+/// Folders of the app's private storage are open to the user alone.
+inline constexpr QFile::Permissions OWNER_ONLY_FOLDER = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+/// Creates the folder and those on the way that are missing, each for the user alone.
+[[nodiscard]] bool makeFolder(const QString& path);
 
 /// Replaces the file in one step, creating the folders on the way. After a failure the old file is still whole.
 [[nodiscard]] bool write(const QString& path, const QByteArray& bytes);
