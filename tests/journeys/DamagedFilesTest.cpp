@@ -1,5 +1,7 @@
 #include "editor/Editor.h"
 #include "editor/surface/PanelLayers.h"
+#include "io/AppState.h"
+#include "io/LocalFile.h"
 #include "runtime/data/Json.h"
 #include "runtime/device/Device.h"
 #include "support/AppTest.h"
@@ -81,8 +83,17 @@ protected:
     {
         const auto assets = Editor::getInstance().layers().allAssets();
         ASSERT_FALSE(assets.empty());
-        Fingers::drag(*assets.front(), {30, 10});
+        Fingers::drag(*assets.front(), {60, 30});
         pause();
+        ASSERT_TRUE(Editor::getInstance().isDirty());
+    }
+
+    /// The panel is open again with the move and the step before it.
+    void expectTheMoveBack()
+    {
+        ASSERT_EQ(screen(), SCREEN_EDIT);
+        EXPECT_TRUE(Editor::getInstance().isDirty());
+        EXPECT_TRUE(Editor::getInstance().canUndo());
     }
 
     void expectStarted()
@@ -129,6 +140,9 @@ TEST_P(DamagedFile, TheAppStartsAndKeepsWhatIsWhole)
     launch();
 
     expectStarted();
+    // The resume files are what keeps the move; no other file may cost it.
+    if (!damaged.endsWith("cache-app-state.json"))
+        expectTheMoveBack();
     if (screen() == SCREEN_EDIT)
         moveSomething();
     const Files after = storedFiles();
@@ -151,6 +165,27 @@ TEST_P(DamagedFile, TheAppStartsAndKeepsWhatIsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFile, testing::ValuesIn(allDamages()));
+
+TEST_F(DamagedFiles, ADamagedAppStateLeavesTheUnsavedCharactersWhole)
+{
+    runAndKill([this] {
+        openPanel(0);
+        Editor::getInstance().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
+        pause();
+        ASSERT_GT(AppState::getInstance().getCharData().size(), 0);
+    });
+    server();
+    const LocalFile chars("cache-unsaved-chars.json");
+    const auto unsaved = chars.getBytes();
+    ASSERT_TRUE(LocalFile("cache-app-state.json").putString("{\"screen\": \"ed"));
+
+    launch();
+
+    expectStarted();
+    EXPECT_EQ(chars.getBytes(), unsaved);
+    EXPECT_GT(AppState::getInstance().getCharData().size(), 0);
+    takeReports();
+}
 
 TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
 {

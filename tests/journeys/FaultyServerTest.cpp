@@ -2,9 +2,15 @@
 #include "comics/ComicPanel.h"
 #include "core/Shell.h"
 #include "editor/Editor.h"
+#include "editor/menu/MenuFixture.h"
 #include "editor/selection/Selection.h"
 #include "editor/surface/PanelLayers.h"
+#include "io/AppState.h"
+#include "lang/L.h"
+#include "runtime/device/Clock.h"
+#include "runtime/device/ImagePicker.h"
 #include "support/AppTest.h"
+#include "support/Wait.h"
 
 namespace korvel {
 namespace {
@@ -139,6 +145,89 @@ TEST_P(FaultyServer, NeverCrashesSpinsForEverOrLosesThePanel)
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, FaultyServer,
                          testing::Combine(testing::ValuesIn(REQUESTS), testing::ValuesIn(FAULTS)), nameOf);
+
+/// A photo library that hands over one picture as soon as it is opened.
+struct OnePictureLibrary : ImagePicker {
+    bool isCameraAvailable() const override { return false; }
+    void openCamera(Answer answer) override { answer({}); }
+    bool isLibraryAvailable() const override { return true; }
+    void openLibrary(Answer answer) override
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        answer(picture);
+    }
+};
+
+/// A user who has moved something in a panel and not saved it, when the server fails.
+class FaultyServerOverUnsavedWork : public MenuFixture {
+protected:
+    static Editor& editor() { return Editor::getInstance(); }
+    static AssetPtr firstAsset() { return editor().layers().allAssets().front(); }
+
+    void moveSomething()
+    {
+        Fingers::drag(*firstAsset(), {60, 30});
+        pause();
+        ASSERT_TRUE(editor().isDirty());
+    }
+
+    /// The move is back, and so is the step before it.
+    void expectTheMoveBack(std::optional<double> movedX = {})
+    {
+        ASSERT_EQ(screen(), SCREEN_EDIT);
+        EXPECT_TRUE(editor().isDirty());
+        const double x = firstAsset()->x();
+        EXPECT_EQ(x, movedX.value_or(x));
+        tap("undo");
+        EXPECT_NE(firstAsset()->x(), x);
+    }
+
+    /// The errors that the app reports are its own business here.
+    void TearDown() override { takeReports(); }
+};
+
+TEST_F(FaultyServerOverUnsavedWork, AfterAStalledStartTheSameLinkBringsTheChangedPanelBack)
+{
+    runAndKill([&] {
+        openPanel(0);
+        moveSomething();
+    });
+    server().failNext("initTabletApp", Fault::Stall);
+    start(server().link(demo::SAMPLE_COMIC));
+    Clock::advance(31'000);
+    settle();
+    ASSERT_EQ(screen(), SCREEN_ERROR);
+    EXPECT_EQ(Find::one<Button>()->label(), L::text("app-recover")) << "the button says that it leaves";
+
+    tap(L::text("app-recover"));
+    EXPECT_EQ(screen(), SCREEN_INTRO);
+    EXPECT_EQ(openedURLs.size(), 1);
+    AppState::getInstance().forget();
+    EXPECT_TRUE(AppState::getInstance().holdsUnsavedWork()) << "the files on the device still hold the move";
+
+    invoke(server().link(demo::SAMPLE_COMIC));
+    expectTheMoveBack();
+}
+
+TEST_F(FaultyServerOverUnsavedWork, APhotoWhoseCatalogueCannotBeReloadedLeadsBackToTheChangedPanel)
+{
+    ImagePicker::install(std::make_shared<OnePictureLibrary>());
+    openPanel(0);
+    moveSomething();
+    const double movedX = firstAsset()->x();
+    server().failNext("reloadPropPhotos", Fault::Refuse);
+    Selection::getInstance().setActive(nullptr);
+    settle();
+    press("add-photo");
+    tap("camera-roll");
+    ASSERT_EQ(screen(), SCREEN_ERROR);
+    EXPECT_EQ(server().calls("saveUpload").size(), 1);
+
+    tap(L::text("app-go-back"));
+    EXPECT_TRUE(openedURLs.empty());
+    expectTheMoveBack(movedX);
+}
 
 } // namespace
 } // namespace korvel
