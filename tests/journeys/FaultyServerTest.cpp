@@ -6,6 +6,7 @@
 #include "editor/selection/Selection.h"
 #include "editor/surface/PanelLayers.h"
 #include "io/AppState.h"
+#include "io/Net.h"
 #include "lang/L.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/ImagePicker.h"
@@ -195,6 +196,10 @@ TEST_F(FaultyServerOverUnsavedWork, AfterAStalledStartTheSameLinkBringsTheChange
     });
     server().failNext("initTabletApp", Fault::Stall);
     start(server().link(demo::SAMPLE_COMIC));
+    ASSERT_TRUE(waitUntil([&] {
+        Clock::advance(1);
+        return !server().calls(Net::METHOD_INIT).empty();
+    }));
     Clock::advance(31'000);
     settle();
     ASSERT_EQ(screen(), SCREEN_ERROR);
