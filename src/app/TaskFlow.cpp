@@ -62,10 +62,17 @@ QString absoluteURL(const QString& url)
 
 TaskFlow::TaskFlow(Screens& screens, PanelFlow& panels) : _screens(screens), _panels(panels), _chain(screens)
 {
-    _chain.ready.connect(this, [this] { resumeOrDoTask(); });
+    _chain.ready.connect(this, [this] {
+        if (!askAboutWaitingLink([this] { resumeOrDoTask(); }))
+            resumeOrDoTask();
+    });
     _chain.idle.connect(this, [this] {
-        resetAll();
-        showHome();
+        const auto goHome = [this] {
+            resetAll();
+            showHome();
+        };
+        if (!askAboutWaitingLink(goHome))
+            goHome();
     });
     _panels.finished.connect(this, [this] { onDone(); });
     _screens.messageAnswered.connect(this, [this](const QString& action) {
@@ -88,6 +95,7 @@ void TaskFlow::onBrowserAction(const TaskLink& link, bool fromBrowser)
 {
     if (isBounce())
         return;
+    _waitingLink.reset();
     closePopups();
     if (link.highResUI)
         App::getInstance().requestHighResUI();
@@ -102,10 +110,12 @@ void TaskFlow::onBrowserAction(const TaskLink& link, bool fromBrowser)
         }
         return;
     }
-    if (continuesWork(task) || !resumed.holdsUnsavedWork())
+    if (continuesWork(task) || !resumed.holdsUnsavedWork()) {
         accept(task, fromBrowser, Work::Keep);
-    else if (!askToDiscard(task, fromBrowser))
-        accept(task, fromBrowser, Work::Discard);
+    } else if (!canAsk() || !askToDiscard(task, fromBrowser, [] {})) {
+        // The app is still starting, or busy: the question waits until it can be answered, and the work goes on.
+        _waitingLink = {task, fromBrowser};
+    }
 }
 
 bool TaskFlow::continuesWork(const Task& task)
@@ -117,19 +127,37 @@ bool TaskFlow::continuesWork(const Task& task)
     return AppState::getInstance().isWorkOn(task[TASK_KEY], type);
 }
 
-bool TaskFlow::askToDiscard(const Task& task, bool fromBrowser)
+bool TaskFlow::canAsk() const
 {
     // Before the theme is there, and behind the spinner, no one could answer.
     static const QStringList resting{SCREEN_EDIT, SCREEN_COMIC, SCREEN_INTRO, SCREEN_LOGIN, SCREEN_ERROR};
-    if (!resting.contains(_screens.activeID()) || shell().spinnerVisible())
-        return false;
+    return resting.contains(_screens.activeID()) && !shell().spinnerVisible();
+}
+
+bool TaskFlow::askToDiscard(const Task& task, bool fromBrowser, const std::function<void()>& onNo)
+{
     const bool isOpenPanel = _screens.activeID() == SCREEN_EDIT && !shell().isCharCreate();
     return Popup::ask(&_pending, {.type = PopupType::Confirm, .text = L::text(isOpenPanel ? "close-scene" : "discard")},
-                      [this, task, fromBrowser](const PopupAnswer& answer) {
+                      [this, task, fromBrowser, onNo](const PopupAnswer& answer) {
                           // The popup is still open while it answers, and the task's reset closes it.
                           if (answer.isYes())
                               callSoon(whileAlive(&_pending, [=, this] { accept(task, fromBrowser, Work::Discard); }));
+                          else
+                              callSoon(whileAlive(&_pending, onNo));
                       });
+}
+
+bool TaskFlow::askAboutWaitingLink(const std::function<void()>& onNo)
+{
+    const auto waiting = std::exchange(_waitingLink, std::nullopt);
+    if (!waiting || !AppState::getInstance().holdsUnsavedWork())
+        return false;
+    // Everything is loaded, so the question can be answered now, over no screen.
+    _screens.clear();
+    return askToDiscard(waiting->task, waiting->fromBrowser, [onNo] {
+        shell().showSpinner();
+        onNo();
+    });
 }
 
 bool TaskFlow::isBounce()
@@ -239,6 +267,7 @@ void TaskFlow::startOver()
 
 void TaskFlow::resetAll(Work work)
 {
+    _waitingLink.reset();
     closeWork();
     User::getInstance().setLoggedIn(false);
     Cookie::dispose();

@@ -34,8 +34,14 @@ private:
     void accept(const Task& task, bool fromBrowser, Work work);
     /// Whether the link would start this very work again, as far as the device can tell.
     static bool continuesWork(const Task& task);
-    /// Asks before a link to another task does away with unsaved work. False when the question cannot be shown.
-    bool askToDiscard(const Task& task, bool fromBrowser);
+    /// Whether a question could be answered now.
+    bool canAsk() const;
+    /// Asks before a link to another task does away with unsaved work; `onNo` follows a No. False when the question
+    /// cannot be shown.
+    bool askToDiscard(const Task& task, bool fromBrowser, const std::function<void()>& onNo);
+    /// Asks about a link that came while no one could answer, when the work it would end is still unsaved. False, and
+    /// the link is forgotten, when there is nothing to ask.
+    bool askAboutWaitingLink(const std::function<void()>& onNo);
     void resumeOrDoTask();
     void doTask();
 
@@ -50,6 +56,12 @@ private:
     PanelFlow& _panels;
     LoadingChain _chain;
     std::optional<qint64> _lastInvoke;
+    struct WaitingLink {
+        Task task;
+        bool fromBrowser;
+    };
+    /// A link to another task that came while the app could not ask whether to give up the unsaved work.
+    std::optional<WaitingLink> _waitingLink;
     /// Ends with the next reset.
     Lifetime _pending;
 };

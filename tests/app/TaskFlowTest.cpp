@@ -310,6 +310,28 @@ TEST_F(TaskFlowTest, LinksFromOutsideNeitherEndNorWipeUnsavedWorkUnasked)
     EXPECT_FALSE(AppState::getInstance().holdsUnsavedWork());
 }
 
+TEST_F(TaskFlowTest, ALinkToAnotherComicThatStartsTheAppAsksOnceItCanBeAnswered)
+{
+    runAndKill([&] {
+        openPanel();
+        Fingers::drag(*Editor::getInstance().layers().allAssets().front(), {60, 30});
+        pause();
+    });
+    launch(demo::TEMPLATE_COMIC);
+    ASSERT_TRUE(Popup::isVisible()) << "the unsaved panel is not given up unasked";
+    EXPECT_FALSE(shell().spinnerVisible());
+    tap("cancel");
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_EQ(Comic::getInstance().getKey(), demo::SAMPLE_COMIC);
+    EXPECT_TRUE(Editor::getInstance().isDirty());
+    EXPECT_TRUE(Editor::getInstance().canUndo());
+
+    invoke(server().link(demo::TEMPLATE_COMIC));
+    tap("okay");
+    EXPECT_EQ(Comic::getInstance().getKey(), demo::TEMPLATE_COMIC);
+    EXPECT_FALSE(AppState::getInstance().holdsUnsavedWork());
+}
+
 TEST_F(TaskFlowTest, OneErrorMoreThanTheLimitIsReported)
 {
     server().amendReplies("initTabletApp", [](Value& reply) { reply.set("maxErrors", 2); });

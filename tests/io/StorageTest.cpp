@@ -9,13 +9,17 @@
 #include "utils/Utils.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace korvel {
 
@@ -136,6 +140,58 @@ TEST(LocalFile, DeletingTheCacheFollowsNoLink)
         ASSERT_TRUE(waitUntil([&] { return deleted; })) << link.toStdString();
         EXPECT_EQ(Files::read(elsewhere.path() + "/precious"), "keep") << link.toStdString();
         EXPECT_FALSE(QFileInfo(cache).exists() || QFileInfo(cache).isSymLink()) << link.toStdString();
+    }
+}
+
+TEST(LocalFile, AKillInTheMiddleOfWritingLeavesEveryFileWholeAndForTheUserAlone)
+{
+    // The writer is the test binary started anew, so it must be told where the storage is.
+    constexpr auto FOLDER_VARIABLE = "KORVEL_KILLED_WRITER_FOLDER";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::optional<QTemporaryDir> scratch;
+    if (!qEnvironmentVariableIsSet(FOLDER_VARIABLE)) {
+        scratch.emplace();
+        qputenv(FOLDER_VARIABLE, QFile::encodeName(scratch->path()));
+    }
+    LaunchOptions options;
+    options.dataDir = qEnvironmentVariable(FOLDER_VARIABLE) + "/storage";
+    Device::configure(options);
+    const QString storage = Device::storageDirectory();
+    // Large enough that writing takes a while, so that many kills come in the middle of a write.
+    const QString filler(100'000, u'x');
+    Cookie::SET("work", Value::list({-1, filler}));
+    AppState::getInstance().updateChar(-1, filler);
+    const mode_t umaskBefore = umask(0);
+    int lastTurn = -1;
+    for (int round = 0; round < 16; ++round) {
+        const auto writeUntilKilled = [&] {
+            std::thread([round] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+                kill(getpid(), SIGKILL);
+            }).detach();
+            for (int turn = 0;; ++turn) {
+                Cookie::SET("work", Value::list({turn, filler}));
+                AppState::getInstance().updateChar(-1, filler + QString::number(turn));
+                (void)LocalFile(QString("art/%1/%2/file").arg(round).arg(turn)).putString(filler);
+            }
+        };
+        EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+        Cookie::forget();
+        AppState::getInstance().forget();
+        EXPECT_EQ(Cookie::GET("work")[1], filler) << round;
+        EXPECT_TRUE(AppState::getInstance().getCharData()["-1"].toString().startsWith(filler)) << round;
+        lastTurn = std::max(lastTurn, Cookie::GET("work")[0].toInt());
+    }
+    umask(umaskBefore);
+    EXPECT_GT(lastTurn, 0) << "the writer never got far";
+    QDirIterator found(storage, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QFileInfo entry(found.next());
+        const auto expected = entry.isDir() ? Files::OWNER_ONLY_FOLDER : QFile::ReadOwner | QFile::WriteOwner;
+        EXPECT_EQ(entry.permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  expected)
+            << entry.filePath().toStdString();
     }
 }
 

@@ -10,14 +10,18 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 namespace korvel {
 namespace {
 
-enum class Harm { Garbage, Truncated, Emptied };
+enum class Harm { Garbage, Truncated, Emptied, FlippedBit, Unreadable, Removed };
 
 struct Damage {
     /// A pattern for a file below the app's storage folder.
@@ -27,7 +31,7 @@ struct Damage {
 
 void PrintTo(const Damage& damage, std::ostream* out)
 {
-    static const char* const harms[] = {"garbage", "truncated", "emptied"};
+    static const char* const harms[] = {"garbage", "truncated", "emptied", "flipped bit", "unreadable", "removed"};
     *out << damage.file << " " << harms[static_cast<int>(damage.harm)];
 }
 
@@ -40,6 +44,9 @@ const char* const FILES[] = {
     "cache/art/props/prop/1_*.swf",       "storage.key",
 };
 
+/// The files without which the remembered task cannot be read.
+const char* const TASK_FILES[] = {"cache/cache-settings.json", "storage.key"};
+
 std::vector<Damage> allDamages()
 {
     std::vector<Damage> damages;
@@ -47,8 +54,39 @@ std::vector<Damage> allDamages()
         for (const Harm harm : {Harm::Garbage, Harm::Truncated, Harm::Emptied})
             damages.push_back({file, harm});
     }
+    for (const char* file : TASK_FILES) {
+        for (const Harm harm : {Harm::FlippedBit, Harm::Unreadable, Harm::Removed})
+            damages.push_back({file, harm});
+    }
     return damages;
 }
+
+/// The process can no longer read what its user may not, even as the superuser, until this ends.
+class WithoutOverride {
+public:
+    WithoutOverride()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, _caps) != 0)
+            return;
+        auto caps = std::to_array(_caps);
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        _dropped = syscall(SYS_capset, &header, caps.data()) == 0;
+    }
+    ~WithoutOverride()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (_dropped)
+            syscall(SYS_capset, &header, _caps);
+    }
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
+
+private:
+    __user_cap_data_struct _caps[_LINUX_CAPABILITY_U32S_3]{};
+    bool _dropped = false;
+};
 
 using Files = std::map<QString, QByteArray>;
 
@@ -131,13 +169,29 @@ TEST_P(DamagedFile, TheAppStartsAndKeepsWhatIsWhole)
         break;
     case Harm::Truncated: bytes.truncate(bytes.size() / 2); break;
     case Harm::Emptied: bytes.clear(); break;
+    case Harm::FlippedBit: bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10); break;
+    case Harm::Unreadable:
+    case Harm::Removed: break;
     }
     QFile file(root.filePath(damaged));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
+    std::optional<WithoutOverride> unprivileged;
+    if (GetParam().harm == Harm::Removed) {
+        ASSERT_TRUE(file.remove());
+    } else if (GetParam().harm == Harm::Unreadable) {
+        ASSERT_TRUE(file.setPermissions({}));
+        unprivileged.emplace();
+        ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "the file can still be read";
+    } else {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+    }
 
     launch();
+    unprivileged.reset();
+    // What is still there unread is looked at below as it is.
+    if (GetParam().harm == Harm::Unreadable && file.exists())
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     expectStarted();
     // The resume files are what keeps the move; no other file may cost it.
