@@ -106,8 +106,9 @@ void Main::hideSplash()
 
 void Main::showError()
 {
-    // Whatever failed inside the editor, the panel there is whole, with its unsaved changes and their undo history.
-    showErrorScreen(isEditing());
+    // Whatever failed while a panel is open, the panel is whole, with its unsaved changes and their undo history. Once
+    // it has been closed, as when the comic is reloaded after a save, there is nothing to go back to.
+    showErrorScreen(isEditing() && Editor::hasInstance() && Editor::getInstance().isOpen());
 }
 
 void Main::showSaveError()

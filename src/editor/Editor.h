@@ -53,6 +53,8 @@ public:
     void onRestore();
     void doCloseNoSave();
     void onUnload();
+    /// A panel is on it, from `onAdded` until `onUnload`.
+    bool isOpen() const { return _listening.has_value(); }
 
     // What is in the panel
 

@@ -112,6 +112,7 @@ TEST_F(HistoryTest, ANewTaskStartsWithoutTheOldPanelsHistory)
     moveTo(chars()[0], {0, 0});
 
     invoke(server().link(demo::TEMPLATE_COMIC));
+    tap("okay");
     tapPanel(0);
 
     ASSERT_EQ(screen(), SCREEN_EDIT);
