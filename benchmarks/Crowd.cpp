@@ -20,6 +20,7 @@ Crowd::Crowd()
 {
     device = {.screen = QSize(2048, 1536), .dpi = 264};
     launch();
+    _sizes.push_back(40);
     // Once opened, every file that the panel needs is in the cache.
     openCrowdedPanel();
     closePanel();
@@ -44,8 +45,21 @@ void Crowd::openCrowdedPanel(int props)
         reply.set("k", 103).set("bs", 2);
     });
     // Each size has a panel of its own, since the comic keeps the records that it has loaded.
-    tapPanel(props == 40 ? 0 : 1);
+    const auto panel = std::ranges::find(_sizes, props);
+    if (panel == _sizes.end())
+        _sizes.push_back(props);
+    tapPanel(static_cast<int>(std::ranges::find(_sizes, props) - _sizes.begin()));
     pause();
+    _openProps = props;
+}
+
+void Crowd::inEditor(int props)
+{
+    if (screen() == SCREEN_EDIT && _openProps == props)
+        return;
+    if (screen() == SCREEN_EDIT)
+        closePanel();
+    openCrowdedPanel(props);
 }
 
 void Crowd::closePanel()
@@ -55,6 +69,7 @@ void Crowd::closePanel()
     if (Popup::isVisible())
         tap("okay");
     pause();
+    _openProps = 0;
 }
 
 qint64 residentBytes()

@@ -11,8 +11,10 @@ public:
     static Crowd& get();
 
     /// Opens a panel with so many props, and the rest of the crowd, and waits until everything is drawn: the first
-    /// panel for the crowded panel's 40, the second for any other number.
+    /// panel of the comic for the crowded panel's 40, the next for each other number in the order first asked for.
     void openCrowdedPanel(int props = 40);
+    /// Has the panel with so many props open, opening it unless it already is.
+    void inEditor(int props = 40);
     /// Closes the open panel, which is unchanged, and waits until the comic is shown again.
     void closePanel();
 
@@ -28,6 +30,9 @@ public:
 private:
     Crowd();
     void TestBody() override {}
+
+    std::vector<int> _sizes;
+    int _openProps = 0;
 };
 
 /// Resident memory of the process, in bytes.

@@ -1,7 +1,9 @@
-// Each figure is measured beside its baseline, the least work that gives the same output, in the same run.
+// Each figure runs the app's side and its baseline, the least work that gives the same output, in turn in the same
+// run, and keeps the median of the pairs' ratios by wall time and by the main thread's processor time.
 
 #include "BarePainter.h"
 #include "Crowd.h"
+#include "Pairs.h"
 #include "assets/AssetPool.h"
 #include "assets/characters/Char.h"
 #include "assets/characters/CharRenderer.h"
@@ -13,6 +15,7 @@
 #include "assets/props/PropLibrary.h"
 #include "assets/props/PropSimple.h"
 #include "core/Globals.h"
+#include "editor/panel/History.h"
 #include "editor/surface/PanelBackground.h"
 #include "editor/surface/PanelLayers.h"
 #include "graphics/Palette.h"
@@ -21,7 +24,9 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Window.h"
 
-#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QSaveFile>
 
@@ -30,21 +35,20 @@
 namespace korvel {
 namespace {
 
-/// The crowded panel, open in the editor.
-Crowd& crowdInEditor()
+/// The crowded panel, or one with so many props, open in the editor with nothing selected.
+Crowd& crowdInEditor(int props = 40)
 {
     Crowd& crowd = Crowd::get();
-    if (crowd.screen() != SCREEN_EDIT || crowd.editor().layers().allAssets().size() < 40)
-        crowd.openCrowdedPanel();
+    crowd.inEditor(props);
     crowd.selection().setActive(nullptr);
     crowd.settle();
     return crowd;
 }
 
 template <class T>
-std::shared_ptr<T> firstOf()
+std::shared_ptr<T> firstOf(int props = 40)
 {
-    for (const AssetPtr& asset : crowdInEditor().editor().layers().allAssets()) {
+    for (const AssetPtr& asset : crowdInEditor(props).editor().layers().allAssets()) {
         auto found = std::dynamic_pointer_cast<T>(asset);
         if (found && Crowd::get().editor().inView(*found))
             return found;
@@ -59,7 +63,7 @@ QImage blank(QSize size)
     return image;
 }
 
-/// Paints a tree at the size of a texture, as the baselines do.
+/// Paints a tree as it stands at the size of a texture, as the baselines of a redraw do.
 void paintAtSize(const VectorNode& node, QSize size)
 {
     QImage image = blank(size);
@@ -67,7 +71,7 @@ void paintAtSize(const VectorNode& node, QSize size)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-/// Counts the drawings of an asset by the textures that it shows, so that a figure is known to include them.
+/// Counts the drawings of an asset by the textures that it shows, so that a figure is known to be made of redraws.
 class DrawCount {
 public:
     explicit DrawCount(const Asset& asset) : _asset(asset), _shown(asset.getTexture()) {}
@@ -77,55 +81,71 @@ public:
         const TexturePtr texture = _asset.getTexture();
         _count += texture != _shown;
         _shown = texture;
+        ++_tries;
     }
 
-    /// The share of the iterations that drew.
+    /// The share of the tries that drew, which should be 1.
     void report(benchmark::State& state) const
     {
-        state.counters["drawn"] =
-            static_cast<double>(_count) / std::max<double>(1, static_cast<double>(state.iterations()));
+        state.counters["drawn"] = static_cast<double>(_count) / std::max(1, _tries);
     }
 
 private:
     const Asset& _asset;
     TexturePtr _shown;
     int _count = 0;
+    int _tries = 0;
 };
 
 const int COLORS[] = {Palette::BLACK_ID, Palette::WHITE_ID};
+/// Short pieces of work are timed in batches, which the clocks can tell apart from their own cost.
+constexpr int BATCH = 8;
 
-/// Changes the first colour of the first asset of a kind in view back and forth, and redraws it at once each time.
+/// Changes the first colour of the first asset of a kind in view back and forth and redraws it at once each time,
+/// beside painting its art, as it stands after the change, at the size of its texture.
 template <class T>
-void recolour_korvel(benchmark::State& state)
+void recolour(benchmark::State& state, const std::function<const VectorNode&()>& art)
 {
     const auto asset = firstOf<T>();
     int turn = 0;
-    DrawCount drawn(*asset);
-    for (auto _ : state) {
+    const auto redraw = [&] {
         asset->setColor(0, COLORS[++turn % 2]);
         asset->updateHash(true);
-        drawn.check();
+    };
+    // The art that the last close let go is loaded again before anything is timed, so that every redraw draws.
+    redraw();
+    Crowd::get().pause();
+    redraw();
+    DrawCount drawn(*asset);
+    Pairs pairs(state);
+    for (auto _ : state) {
+        const Cost measured = costOf([&] {
+            for (int index = 0; index < BATCH; ++index) {
+                redraw();
+                drawn.check();
+            }
+        });
+        const QSize size = asset->getTexture()->size();
+        const Cost baseline = costOf([&] {
+            for (int index = 0; index < BATCH; ++index)
+                paintAtSize(art(), size);
+        });
+        pairs.add(measured / BATCH, baseline / BATCH);
     }
+    pairs.report();
     drawn.report(state);
 }
 
-void prop_redraw_baseline(benchmark::State& state)
+void prop_redraw(benchmark::State& state)
 {
-    const auto prop = firstOf<PropSimple>();
-    const VectorClip& clip = *PropLibrary::getInstance().getAsset(prop->id())->target();
-    const QSize size = prop->getTexture()->size();
-    for (auto _ : state)
-        paintAtSize(clip, size);
+    const int id = firstOf<PropSimple>()->id();
+    recolour<PropSimple>(state,
+                         [id]() -> const VectorNode& { return *PropLibrary::getInstance().getAsset(id)->target(); });
 }
 
-void bubble_redraw_baseline(benchmark::State& state)
+void bubble_redraw(benchmark::State& state)
 {
-    const auto bubble = firstOf<Dialog>();
-    bubble->updateHash(true);
-    const VectorClip& clip = *Dialog::getRenderer().getBubble();
-    const QSize size = bubble->getTexture()->size();
-    for (auto _ : state)
-        paintAtSize(clip, size);
+    recolour<Dialog>(state, []() -> const VectorNode& { return *Dialog::getRenderer().getBubble(); });
 }
 
 std::vector<Value> twoPoses()
@@ -135,105 +155,141 @@ std::vector<Value> twoPoses()
     return {Pose::getPose(poses.front())->getPoseData(), Pose::getPose(poses.back())->getPoseData()};
 }
 
-void character_redraw_korvel(benchmark::State& state)
+/// Reads the effects that a placement hands its renderer.
+struct ExtraData : Char {
+    static Value of(const Char& character)
+    {
+        constexpr auto read = &ExtraData::getExtraData;
+        return (character.*read)();
+    }
+};
+
+/// Poses the character's vector art as its placement does before a drawing.
+void pose(Char& character)
+{
+    CharRenderer& renderer = character.getRenderer();
+    renderer.setID(character.id());
+    renderer.setColor(FlashCharacter::MAIN_COLOR, character.getColor());
+    renderer.setExpressionData(character.body().getExpressionData());
+    renderer.setExtraData(ExtraData::of(character));
+    renderer.setPositionData(character.body().getPositionData());
+    renderer.setExtraPositionData(character.body().getExtraPositionData());
+    renderer.getCharacter()->setSilhouette(character.getSilhouette());
+    renderer.redraw();
+}
+
+/// A change of pose on both sides: the app's redraw, beside posing the art the same way and painting it. Posing alone
+/// is reported apart, in `pose_ms` and `pose_cpu_ms`.
+void character_redraw(benchmark::State& state)
 {
     const auto character = firstOf<Char>();
     const auto poses = twoPoses();
     int turn = 0;
-    DrawCount drawn(*character);
-    for (auto _ : state) {
-        character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
-        character->updateHash(true);
-        drawn.check();
-    }
-    drawn.report(state);
-}
-
-void character_redraw_baseline(benchmark::State& state)
-{
-    const auto character = firstOf<Char>();
-    character->setPose(twoPoses()[0], Globals::EXPR_BODY);
+    character->setPose(poses[0], Globals::EXPR_BODY);
     character->updateHash(true);
-    const VectorClip& clip = *character->getRenderer().getCharacter();
-    const QSize size = character->getTexture()->size();
-    for (auto _ : state)
-        paintAtSize(clip, size);
+    DrawCount drawn(*character);
+    Pairs pairs(state);
+    std::vector<double> posing, posingCpu;
+    for (auto _ : state) {
+        const Cost measured = costOf([&] {
+            for (int index = 0; index < BATCH; ++index) {
+                character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
+                character->updateHash(true);
+                drawn.check();
+            }
+        });
+        const QSize size = character->getTexture()->size();
+        const Cost baseline = costOf([&] {
+            for (int index = 0; index < BATCH; ++index) {
+                character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
+                pose(*character);
+                paintAtSize(*character->getRenderer().getCharacter(), size);
+            }
+        });
+        const Cost posed = costOf([&] {
+            for (int index = 0; index < BATCH; ++index) {
+                character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
+                pose(*character);
+            }
+        });
+        pairs.add(measured / BATCH, baseline / BATCH);
+        posing.push_back(posed.wall / BATCH * 1e3);
+        posingCpu.push_back(posed.cpu / BATCH * 1e3);
+    }
+    pairs.report();
+    drawn.report(state);
+    state.counters["pose_ms"] = median(posing);
+    state.counters["pose_cpu_ms"] = median(posingCpu);
+    // The placement redraws from its own pose again.
+    character->invalidate();
+    character->updateHash(true);
 }
 
-/// Keeps the window's frames out of the time of an opening, and counts them apart. Showing the drawn textures is the
-/// scene graph's work, which the drag figure measures; and how many frames fall into an opening depends on when the
-/// window's timer happens to fire while the test's fingers and clock run, one or two.
-class FramesApart {
+/// Measures the window's frames, so that they can be kept out of the time of an opening. Showing the drawn textures
+/// is the scene graph's work, which the drag figure measures; and how many frames fall into an opening depends on
+/// when the window's timer happens to fire while the test's fingers and clock run, one or two.
+class Frames {
 public:
-    explicit FramesApart(benchmark::State& state) : _state(state)
+    Frames()
     {
         auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
-        _starts = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [this] {
-            if (!_counting)
-                return;
-            _state.PauseTiming();
-            _frame.start();
-        });
+        _starts = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [this] { _start = now(); });
         _ends = QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
-            if (!_counting || !_frame.isValid())
+            if (!_start)
                 return;
-            _nanoseconds += _frame.nsecsElapsed();
-            _frame.invalidate();
+            _spent = _spent + (now() - *_start);
+            _start.reset();
             ++_count;
-            _state.ResumeTiming();
         });
     }
 
-    ~FramesApart()
+    ~Frames()
     {
         QObject::disconnect(_starts);
         QObject::disconnect(_ends);
     }
 
-    /// Only while the benchmark's timer runs.
-    void count(bool counting) { _counting = counting; }
-
-    void report()
-    {
-        const auto iterations = std::max<double>(1, static_cast<double>(_state.iterations()));
-        _state.counters["frames"] = _count / iterations;
-        _state.counters["frame_ms"] = static_cast<double>(_nanoseconds) / 1e6 / iterations;
-    }
+    /// What the frames have cost so far.
+    Cost spent() const { return _spent; }
+    int count() const { return _count; }
 
 private:
-    benchmark::State& _state;
     QMetaObject::Connection _starts;
     QMetaObject::Connection _ends;
-    QElapsedTimer _frame;
-    bool _counting = false;
+    std::optional<Cost> _start;
+    Cost _spent;
     int _count = 0;
-    qint64 _nanoseconds = 0;
 };
 
-void panel_open_korvel(benchmark::State& state)
+/// Opens the panel with so many props after closing what is open and emptying the pool, so that every asset is drawn
+/// anew; with `withFrames`, the frames that show it count.
+Cost openAnew(int props, bool withFrames, Frames& frames)
 {
     Crowd& crowd = Crowd::get();
-    FramesApart frames(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (crowd.screen() == SCREEN_EDIT)
-            crowd.closePanel();
-        // Nothing drawn before may be taken from the pool: every asset is drawn anew.
-        AssetPool::getInstance().purge();
-        state.ResumeTiming();
-        frames.count(true);
-        crowd.openCrowdedPanel(static_cast<int>(state.range(0)));
-        frames.count(false);
-    }
-    frames.report();
-    state.counters["assets"] = static_cast<double>(crowd.editor().layers().allAssets().size());
+    if (crowd.screen() == SCREEN_EDIT)
+        crowd.closePanel();
+    AssetPool::getInstance().purge();
+    const Cost framesBefore = frames.spent();
+    const Cost opening = costOf([&] { crowd.openCrowdedPanel(props); });
+    return withFrames ? opening : opening - (frames.spent() - framesBefore);
 }
 
-/// What the open panel's assets are drawn from, at the sizes of their textures.
-std::vector<std::pair<const VectorNode*, QSize>> panelArt()
+/// Each asset's own art as it was drawn, with the size of its texture.
+std::vector<std::pair<BareArt, QSize>> panelArt()
 {
-    std::vector<std::pair<const VectorNode*, QSize>> art;
-    for (const AssetPtr& asset : crowdInEditor().editor().layers().allAssets()) {
+    std::vector<std::pair<BareArt, QSize>> art;
+    Crowd& crowd = crowdInEditor();
+    const auto assets = crowd.editor().layers().allAssets();
+    // Art that has not been used lately is dropped, and loaded again by the drawing that asks for it.
+    for (const AssetPtr& asset : assets) {
+        asset->invalidate();
+        asset->updateHash(true);
+    }
+    crowd.pause();
+    for (const AssetPtr& asset : assets) {
+        // Characters and bubbles share their art with others of their kind: it is drawn for this one again.
+        asset->invalidate();
+        asset->updateHash(true);
         const TexturePtr texture = asset->getTexture();
         if (!texture)
             continue;
@@ -247,61 +303,134 @@ std::vector<std::pair<const VectorNode*, QSize>> panelArt()
             node = Dialog::getRenderer().getBubble().get();
         }
         if (node)
-            art.emplace_back(node, texture->size());
+            art.emplace_back(BareArt(*node, fitInto(*node, texture->size())), texture->size());
     }
     return art;
 }
 
-void panel_open_baseline(benchmark::State& state)
+/// Opening the crowded panel, without the frames that show it, beside painting the panel's background and each
+/// asset's own finished art at the size of its texture.
+void panel_open(benchmark::State& state)
 {
     const auto art = panelArt();
     const QSize stage = crowdInEditor().editor().getEditorRect().size().toSize();
     QLinearGradient gradient(0, 0, 0, stage.height());
     gradient.setStops({{0, Qt::white}, {1, Qt::darkCyan}});
+    int unmatched = 0;
+    for (const auto& [one, size] : art)
+        unmatched += one.unmatched();
+
+    Frames frames;
+    Pairs pairs(state);
+    int framesCounted = 0;
     for (auto _ : state) {
-        QImage background = blank(stage);
-        QPainter(&background).fillRect(background.rect(), gradient);
-        benchmark::DoNotOptimize(background.constBits());
-        for (const auto& [node, size] : art)
-            paintAtSize(*node, size);
+        const int framesBefore = frames.count();
+        const Cost measured = openAnew(40, false, frames);
+        framesCounted += frames.count() - framesBefore;
+        const Cost baseline = costOf([&] {
+            QImage background = blank(stage);
+            QPainter(&background).fillRect(background.rect(), gradient);
+            benchmark::DoNotOptimize(background.constBits());
+            for (const auto& [one, size] : art) {
+                QImage image = blank(size);
+                one.paint(image);
+                benchmark::DoNotOptimize(image.constBits());
+            }
+        });
+        pairs.add(measured, baseline);
     }
+    pairs.report();
     state.counters["assets"] = static_cast<double>(art.size());
+    state.counters["unmatched"] = unmatched;
+    state.counters["frames"] = static_cast<double>(framesCounted) / static_cast<double>(state.iterations());
 }
 
-/// Fills the undo stack, so that every change from now on pushes the oldest out and the resume file has its full size.
-AssetPtr fillUndoStack()
+/// Opening a panel of 400 props beside one of 40, each with the frames that show it.
+void panel_growth(benchmark::State& state)
 {
-    Crowd& crowd = crowdInEditor();
-    const AssetPtr prop = firstOf<PropSimple>();
-    for (int step = 0; step < 30; ++step)
-        crowd.moveTo(prop, prop->position() + QPointF(step % 2 ? 1 : -1, 0));
-    return prop;
-}
-
-void edit_commit_korvel(benchmark::State& state)
-{
-    Crowd& crowd = crowdInEditor();
-    const AssetPtr prop = fillUndoStack();
-    int turn = 0;
-    for (auto _ : state)
-        crowd.moveTo(prop, prop->position() + QPointF(++turn % 2 ? 1 : -1, 0));
-}
-
-void edit_commit_baseline(benchmark::State& state)
-{
-    fillUndoStack();
-    const QString path = Device::storageDirectory() + "/cache/cache-app-state.json";
-    QFile resume(path);
-    resume.open(QIODevice::ReadOnly);
-    const QByteArray bytes = resume.readAll();
-    const QString copy = path + ".bench";
+    Frames frames;
+    Pairs pairs(state);
     for (auto _ : state) {
-        QSaveFile file(copy);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.commit();
+        const Cost crowded = openAnew(400, true, frames);
+        const Cost usual = openAnew(40, true, frames);
+        pairs.add(crowded, usual);
     }
+    pairs.report();
+}
+
+/// The resume state as it lies on the disk.
+QByteArray resumeFile()
+{
+    QFile resume(Device::storageDirectory() + "/cache/cache-app-state.json");
+    resume.open(QIODevice::ReadOnly);
+    return resume.readAll();
+}
+
+/// How many steps the resume state keeps, wherever in it they lie; -1 without any.
+qsizetype undoDepth(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) {
+            if (const qsizetype depth = undoDepth(item); depth >= 0)
+                return depth;
+        }
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object["undoStack"].isArray())
+            return object["undoStack"].toArray().size();
+        for (const QJsonValue& item : object) {
+            if (const qsizetype depth = undoDepth(item); depth >= 0)
+                return depth;
+        }
+    }
+    return -1;
+}
+
+/// An undoable move of a prop that leaves so many undo steps, beside writing the resume file that it leaves, as it is,
+/// safely. At the full depth each change pushes the oldest step out. Below it, the history is started again before
+/// each change from the panel as it stands, and the panel has been changed once before, so that a change at either
+/// depth does the same apart from the steps that it keeps.
+void edit_commit(benchmark::State& state)
+{
+    const int props = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
+    const bool full = depth >= UndoStack::MAX_UNDO;
+    Crowd& crowd = Crowd::get();
+    if (crowd.screen() == SCREEN_EDIT)
+        crowd.closePanel();
+    const AssetPtr prop = firstOf<PropSimple>(props);
+    int turn = 0;
+    const auto move = [&] { crowd.moveTo(prop, prop->position() + QPointF(++turn % 2 ? 1 : -1, 0)); };
+    for (int step = 0; step < (full ? UndoStack::MAX_UNDO + 5 : 1); ++step)
+        move();
+    History& history = crowd.editor().history();
+    const auto restart = [&] {
+        history.clearUndoStack();
+        for (int step = 1; step < depth; ++step)
+            history.stackUndo();
+        crowd.settle();
+    };
+    const QString copy = Device::storageDirectory() + "/cache/bench-app-state.json";
+    QByteArray bytes;
+    Pairs pairs(state);
+    for (auto _ : state) {
+        if (!full)
+            restart();
+        const Cost measured = costOf(move);
+        crowd.settle();
+        bytes = resumeFile();
+        const Cost baseline = costOf([&] {
+            QSaveFile file(copy);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            file.commit();
+        });
+        pairs.add(measured, baseline);
+    }
+    pairs.report();
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    // The depth as the resume state has it, so that the figure is known to be taken where it says.
+    state.counters["depth"] = static_cast<double>(undoDepth(QJsonDocument::fromJson(bytes).object()));
     QFile::remove(copy);
 }
 
@@ -319,27 +448,9 @@ std::pair<AssetPtr, QPointF> grabProp()
     return {prop, point};
 }
 
-void drag_frame_korvel(benchmark::State& state)
-{
-    // The app, and so its window, may start only now.
-    const auto [prop, point] = grabProp();
-    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
-    double last = prop->x();
-    int turn = 0;
-    int moves = 0;
-    for (auto _ : state) {
-        Fingers::moveFingers({{0, point + QPointF(++turn % 2 ? 8 : 0, 0)}});
-        Clock::advance(17);
-        waitForFrame(window);
-        moves += prop->x() != std::exchange(last, prop->x());
-    }
-    // The share of the touch moves that moved the prop.
-    state.counters["moved"] = static_cast<double>(moves) / std::max(turn, 1);
-    Fingers::release();
-    Crowd::get().pause();
-}
-
-void drag_frame_baseline(benchmark::State& state)
+/// A frame of a drag, the finger moving a prop by 8 pixels, beside a bare scene of the same textures in the same
+/// rectangles moving the same picture. Both draw with the software renderer.
+void drag_frame(benchmark::State& state)
 {
     // The same textures in the same rectangles: the panel's background under the assets, and the prop that the finger
     // drags moved, since the area that a frame paints again depends on its size.
@@ -360,9 +471,33 @@ void drag_frame_baseline(benchmark::State& state)
     }
     BareScene scene(Window::current()->size(), pictures);
     const QPointF start = pictures.at(moved).second.topLeft();
+
+    const auto [prop, point] = grabProp();
+    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
+    double last = prop->x();
     int turn = 0;
-    for (auto _ : state)
-        scene.moveAndDraw(moved, start + QPointF(++turn % 2 ? 8 : 0, 0));
+    int moves = 0;
+    Pairs pairs(state);
+    for (auto _ : state) {
+        const Cost measured = costOf([&] {
+            for (int index = 0; index < BATCH; ++index) {
+                Fingers::moveFingers({{0, point + QPointF(++turn % 2 ? 8 : 0, 0)}});
+                Clock::advance(17);
+                waitForFrame(window);
+                moves += prop->x() != std::exchange(last, prop->x());
+            }
+        });
+        const Cost baseline = costOf([&] {
+            for (int index = 0; index < BATCH; ++index)
+                scene.moveAndDraw(moved, start + QPointF(++turn % 2 ? 8 : 0, 0));
+        });
+        pairs.add(measured / BATCH, baseline / BATCH);
+    }
+    pairs.report();
+    // The share of the touch moves that moved the prop.
+    state.counters["moved"] = static_cast<double>(moves) / (static_cast<double>(state.iterations()) * BATCH);
+    Fingers::release();
+    Crowd::get().pause();
 }
 
 void memory_growth(benchmark::State& state)
@@ -385,11 +520,17 @@ void memory_growth(benchmark::State& state)
     crowd.closePanel();
 }
 
-void crowded_panel_memory(benchmark::State& state)
+/// Resident memory with the comic's grid shown, and with the crowded panel open, before any larger panel has been.
+void resident(benchmark::State& state)
 {
-    for (auto _ : state)
+    Crowd& crowd = Crowd::get();
+    for (auto _ : state) {
+        if (crowd.screen() == SCREEN_EDIT)
+            crowd.closePanel();
+        state.counters["grid"] = static_cast<double>(residentBytes());
         crowdInEditor();
-    state.counters["resident"] = static_cast<double>(residentBytes());
+        state.counters["crowded"] = static_cast<double>(residentBytes());
+    }
 }
 
 } // namespace
@@ -397,18 +538,17 @@ void crowded_panel_memory(benchmark::State& state)
 
 using namespace korvel;
 
-BENCHMARK(recolour_korvel<PropSimple>)->Name("prop_redraw/korvel");
-BENCHMARK(prop_redraw_baseline)->Name("prop_redraw/baseline");
-BENCHMARK(recolour_korvel<Dialog>)->Name("bubble_redraw/korvel");
-BENCHMARK(bubble_redraw_baseline)->Name("bubble_redraw/baseline");
-BENCHMARK(character_redraw_korvel)->Name("character_redraw/korvel");
-BENCHMARK(character_redraw_baseline)->Name("character_redraw/baseline");
-BENCHMARK(edit_commit_korvel)->Name("edit_commit/korvel");
-BENCHMARK(edit_commit_baseline)->Name("edit_commit/baseline");
-BENCHMARK(drag_frame_korvel)->Name("drag_frame/korvel");
-BENCHMARK(drag_frame_baseline)->Name("drag_frame/baseline");
-BENCHMARK(panel_open_korvel)->Name("panel_open/korvel")->Arg(40)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(panel_open_baseline)->Name("panel_open/baseline")->Unit(benchmark::kMillisecond);
-BENCHMARK(panel_open_korvel)->Name("panel_growth")->Arg(40)->Arg(400)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(crowded_panel_memory)->Name("crowded_panel_memory")->Iterations(1);
+BENCHMARK(resident)->Name("resident")->Iterations(1);
+BENCHMARK(prop_redraw)->Name("prop_redraw")->Iterations(40)->UseManualTime();
+BENCHMARK(bubble_redraw)->Name("bubble_redraw")->Iterations(40)->UseManualTime();
+BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(20)->UseManualTime();
+BENCHMARK(drag_frame)->Name("drag_frame")->Iterations(40)->UseManualTime();
+BENCHMARK(panel_open)->Name("panel_open")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(edit_commit)
+    ->Name("edit_commit")
+    ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memory_growth)->Name("memory_growth")->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,41 +5,44 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
+#include <cstdio>
 #include <map>
 
 namespace {
 
-/// Keeps what the console shows, and the figures that the ratios are made of.
+using Counters = std::map<std::string, double>;
+
+/// Keeps what the console shows, and the counters that the figures are made of, by benchmark and arguments.
 class Collector final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            // Repeated, a figure is made of the medians, which stray less than any one run.
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run;
-            else if (run.run_type == Run::RT_Iteration)
-                results[name] = run;
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += '/' + run.run_name.args;
+            Counters& kept = figures[name];
+            for (const auto& [key, counter] : run.counters)
+                kept[key] = counter.value;
         }
     }
 
-    /// The median of a repeated benchmark, or else its one run.
-    const Run& figure(const std::string& name) const
+    const Counters* find(const std::string& name) const
     {
-        const auto median = medians.find(name);
-        return median != medians.end() ? median->second : results.at(name);
+        const auto found = figures.find(name);
+        return found == figures.end() ? nullptr : &found->second;
     }
 
-    std::map<std::string, Run> results;
-    std::map<std::string, Run> medians;
+    std::map<std::string, Counters> figures;
 };
 
-double seconds(const benchmark::BenchmarkReporter::Run& run)
+double valueOf(const Counters& counters, const std::string& key)
 {
-    return run.GetAdjustedRealTime();
+    const auto found = counters.find(key);
+    return found == counters.end() ? 0 : found->second;
 }
 
 } // namespace
@@ -56,30 +59,45 @@ int main(int argc, char** argv)
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    const auto& results = collector.results;
-    const auto has = [&](const std::string& name) { return results.count(name) + collector.medians.count(name) > 0; };
 
-    std::cout << '\n';
-    if (has("crowded_panel_memory/iterations:1"))
-        std::cout << "crowded panel resident: "
-                  << collector.figure("crowded_panel_memory/iterations:1").counters.at("resident") / 1e6 << " MB\n";
-    for (const char* figure :
-         {"drag_frame", "prop_redraw", "bubble_redraw", "character_redraw", "panel_open", "edit_commit"}) {
-        const std::string name(figure);
-        const std::string measured = name == "panel_open" ? name + "/korvel/40/iterations:10" : name + "/korvel";
-        const std::string baseline = name + "/baseline";
-        if (has(measured) && has(baseline))
-            std::cout << name << ' ' << seconds(collector.figure(measured)) / seconds(collector.figure(baseline))
-                      << '\n';
+    const char* const paired[][2] = {{"drag_frame", "drag_frame"},       {"prop_redraw", "prop_redraw"},
+                                     {"bubble_redraw", "bubble_redraw"}, {"character_redraw", "character_redraw"},
+                                     {"panel_open", "panel_open"},       {"edit_commit", "edit_commit/40/25"},
+                                     {"panel_growth", "panel_growth"}};
+    std::printf("\n%-20s %10s %10s %10s %10s %8s %8s\n", "figure", "ms", "cpu_ms", "base_ms", "base_cpu", "ratio",
+                "cpu");
+    const auto row = [](const std::string& name, const Counters& counters) {
+        std::printf("%-20s %10.4f %10.4f %10.4f %10.4f %8.3f %8.3f\n", name.c_str(), valueOf(counters, "ms"),
+                    valueOf(counters, "cpu_ms"), valueOf(counters, "base_ms"), valueOf(counters, "base_cpu_ms"),
+                    valueOf(counters, "ratio"), valueOf(counters, "cpu_ratio"));
+    };
+    for (const auto& [figure, name] : paired) {
+        if (const Counters* counters = collector.find(name))
+            row(name, *counters);
     }
-    if (has("panel_growth/400/iterations:5") && has("panel_growth/40/iterations:5"))
-        std::cout << "panel_growth "
-                  << seconds(collector.figure("panel_growth/400/iterations:5")) /
-                         seconds(collector.figure("panel_growth/40/iterations:5"))
-                  << '\n';
-    if (has("memory_growth/iterations:1")) {
-        const auto& counters = collector.figure("memory_growth/iterations:1").counters;
-        std::cout << "memory_growth " << counters.at("after200") / counters.at("after20") << '\n';
+    for (const auto& [name, counters] : collector.figures) {
+        if (name.starts_with("edit_commit/") && name != "edit_commit/40/25")
+            row(name, counters);
+    }
+    if (const Counters* character = collector.find("character_redraw"))
+        std::printf("character posing alone: %.4f ms, %.4f ms of processor time\n", valueOf(*character, "pose_ms"),
+                    valueOf(*character, "pose_cpu_ms"));
+    if (const Counters* resident = collector.find("resident"))
+        std::printf("resident: %.1f MB with the grid shown, %.1f MB with the crowded panel open\n",
+                    valueOf(*resident, "grid") / 1e6, valueOf(*resident, "crowded") / 1e6);
+
+    // By the main thread's processor time, which the disk's flushes and the other programs on the machine move least.
+    for (const auto& [figure, name] : paired) {
+        if (const Counters* counters = collector.find(name))
+            std::printf("%s %.4g\n", figure, valueOf(*counters, "cpu_ratio"));
+    }
+    if (const Counters* memory = collector.find("memory_growth"))
+        std::printf("memory_growth %.4g\n", valueOf(*memory, "after200") / valueOf(*memory, "after20"));
+    const Counters* shallow = collector.find("edit_commit/400/2");
+    const Counters* deep = collector.find("edit_commit/400/25");
+    if (shallow && deep) {
+        std::printf("edit_commit_depth %.4g\n", valueOf(*deep, "cpu_ms") / valueOf(*shallow, "cpu_ms"));
+        std::printf("edit_commit_ms %.4g\n", valueOf(*deep, "cpu_ms"));
     }
     benchmark::Shutdown();
     return 0;

@@ -106,6 +106,17 @@ void VectorText::paint(QPainter& painter, const QColor& color) const
         painter.drawGlyphRun({}, run);
 }
 
+std::shared_ptr<VectorText> VectorText::copy() const
+{
+    auto field = std::make_shared<VectorText>();
+    field->_text = _text;
+    field->_format = _format;
+    field->_wrapWidth = _wrapWidth;
+    field->_layout = _layout;
+    field->_measures = _measures;
+    return field;
+}
+
 const VectorText::Layout& VectorText::layout() const
 {
     if (_layout)

@@ -50,6 +50,8 @@ public:
 
     /// Paints the text with a painter that is set to the field's coordinates. It changes the transform and the pen.
     void paint(QPainter& painter, const QColor& color) const;
+    /// A field of its own with the same text, format, width and lines, off any tree.
+    std::shared_ptr<VectorText> copy() const;
 
     const VectorText* asText() const override { return this; }
     QRectF mappedBounds(const QTransform& transform) const override { return transform.mapRect(QRectF({}, size())); }
