@@ -2,13 +2,52 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
+#include <deque>
+
 namespace korvel {
 
 namespace {
 
+/// How many mitred outlines are remembered: a redrawn bubble keeps its outline when only its colours change.
+constexpr std::size_t MEASURED_OUTLINES = 16;
+
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
+}
+
+/// Mitres reach out from corners by as much as the limit lets them, so the outline is stroked to be measured; since
+/// that costs as much as drawing it, the last few measures are kept.
 QRectF mitredBounds(const QPainterPath& path, const LineStyle& line)
 {
-    return QPainterPathStroker(line.pen(line.width)).createStroke(path).boundingRect();
+    struct Measured {
+        QPainterPath path;
+        double width;
+        double miterLimit;
+        Qt::PenCapStyle caps;
+        QRectF bounds;
+    };
+    thread_local std::deque<Measured> measured;
+    const auto found = std::ranges::find_if(measured, [&](const Measured& known) {
+        return known.width == line.width && known.miterLimit == line.miterLimit && known.caps == line.caps &&
+               samePath(known.path, path);
+    });
+    if (found != measured.end())
+        return found->bounds;
+    const QRectF bounds = QPainterPathStroker(line.pen(line.width)).createStroke(path).boundingRect();
+    if (measured.size() == MEASURED_OUTLINES)
+        measured.pop_back();
+    measured.push_front({path, line.width, line.miterLimit, line.caps, bounds});
+    return bounds;
 }
 
 QRectF boundsOf(const Drawing::Item& item)

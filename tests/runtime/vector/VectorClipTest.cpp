@@ -2,6 +2,8 @@
 
 #include "support/VectorArt.h"
 
+#include <QPainterPathStroker>
+
 using namespace korvel;
 using testing::ElementsAre;
 
@@ -100,4 +102,29 @@ TEST(VectorClip, BoundsReachTheTipOfAMitredCorner)
     clip.graphics().lineTo({100, 0});
     clip.graphics().lineTo({0, 10});
     EXPECT_NEAR(clip.bounds().right(), 110, 0.1);
+}
+
+TEST(VectorClip, BoundsOfARedrawnMitredOutlineFollowEachChange)
+{
+    // Measures of outlines are kept for redraws that leave them as they are; a moved corner, another limit or width
+    // must be measured anew, and going back must give the old measure again.
+    VectorClip clip;
+    struct Outline {
+        double tip, width, limit;
+    };
+    for (const Outline outline :
+         {Outline{100, 2, 20}, Outline{60, 2, 20}, Outline{100, 2, 4}, Outline{100, 6, 20}, Outline{100, 2, 20}}) {
+        const LineStyle line{
+            .width = outline.width, .caps = Qt::FlatCap, .joins = Qt::MiterJoin, .miterLimit = outline.limit};
+        clip.graphics().clear();
+        clip.graphics().lineStyle(line);
+        clip.graphics().moveTo({0, -10});
+        clip.graphics().lineTo({outline.tip, 0});
+        clip.graphics().lineTo({0, 10});
+        QPainterPath path({0, -10});
+        path.lineTo(outline.tip, 0);
+        path.lineTo(0, 10);
+        EXPECT_EQ(clip.bounds(), QPainterPathStroker(line.pen(line.width)).createStroke(path).boundingRect())
+            << outline.tip << ' ' << outline.width << ' ' << outline.limit;
+    }
 }
