@@ -3,6 +3,10 @@
 #include "runtime/data/Zlib.h"
 #include "runtime/vector/movie/TagReader.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
 namespace korvel {
 
 namespace {
@@ -40,9 +44,58 @@ bool hasStatedLength(const QByteArray& file, const QByteArray& body)
     return header.u32() == HEADER_SIZE + body.size();
 }
 
+/// Art that is dropped is often read again soon from the same file: the movies of the last few files are kept, and a
+/// file with the same bytes gives the same movie, whose clips are made anew. Large files are not kept.
+class RecentMovies {
+public:
+    static constexpr std::size_t COUNT = 64;
+    static constexpr qsizetype LARGEST_FILE = 1 << 20;
+
+    std::optional<VectorMovie> find(const QByteArray& file)
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find(_movies, file, &std::pair<QByteArray, VectorMovie>::first);
+        if (found == _movies.end())
+            return std::nullopt;
+        // The most recent first, so that the oldest is let go.
+        std::rotate(_movies.begin(), found, found + 1);
+        return _movies.front().second;
+    }
+
+    void keep(const QByteArray& file, const VectorMovie& movie)
+    {
+        if (file.size() > LARGEST_FILE)
+            return;
+        const std::scoped_lock lock(_mutex);
+        if (_movies.size() == COUNT)
+            _movies.pop_back();
+        _movies.emplace_front(file, movie);
+    }
+
+private:
+    std::mutex _mutex;
+    std::deque<std::pair<QByteArray, VectorMovie>> _movies;
+};
+
+RecentMovies& recentMovies()
+{
+    static RecentMovies* const movies = new RecentMovies;
+    return *movies;
+}
+
 } // namespace
 
 std::optional<VectorMovie> VectorMovie::read(const QByteArray& file)
+{
+    if (auto known = recentMovies().find(file))
+        return known;
+    auto movie = decode(file);
+    if (movie)
+        recentMovies().keep(file, *movie);
+    return movie;
+}
+
+std::optional<VectorMovie> VectorMovie::decode(const QByteArray& file)
 {
     const auto body = bodyOf(file);
     if (!body)

@@ -23,6 +23,8 @@ public:
     ClipPtr createSymbol(const QString& className) const;
 
 private:
+    static std::optional<VectorMovie> decode(const QByteArray& file);
+
     explicit VectorMovie(std::shared_ptr<const MovieLibrary> library) : _library(std::move(library)) {}
 
     std::shared_ptr<const MovieLibrary> _library;

@@ -92,6 +92,21 @@ TEST(VectorMovie, InstancesShareTheirShapesAndNothingElse)
     EXPECT_FALSE(movie->createSymbol("Nobody"));
 }
 
+TEST(VectorMovie, ReadingAFileAgainGivesItsOwnArtInClipsOfItsOwn)
+{
+    // Movies of recent files are kept: a file of the same size with other bytes must show its own art, and a clip
+    // changed after one reading must not show up in the next.
+    const QByteArray red = file(square(1, 40, RED) + place(1, 1));
+    const QByteArray green = file(square(1, 40, GREEN) + place(1, 1));
+    ASSERT_EQ(red.size(), green.size());
+    const ClipPtr first = VectorMovie::read(red).value().createRoot();
+    first->childAt(0)->setVisible(false);
+    EXPECT_EQ(rasterised(*VectorMovie::read(green).value().createRoot()).pixel(20, 20), GREEN);
+    EXPECT_EQ(rasterised(*VectorMovie::read(red).value().createRoot()).pixel(20, 20), RED);
+    EXPECT_EQ(rasterised(*first).pixel(20, 20), 0U);
+    EXPECT_FALSE(VectorMovie::read(red.left(red.size() - 1)));
+}
+
 TEST(VectorMovie, JoinsScatteredEdgesByTheirLeftAndRightFills)
 {
     Shape shape(u8(2) + solid(RED) + solid(GREEN));
