@@ -1,6 +1,7 @@
 #include "runtime/vector/Rasteriser.h"
 
 #include "runtime/vector/ImageFilters.h"
+#include "runtime/vector/raster/Canvas.h"
 #include "support/VectorArt.h"
 
 #include <QLinearGradient>
@@ -172,4 +173,49 @@ TEST_F(RasteriserTest, AbsurdScalesAndFiltersDrawNothingHarmful)
         inner->setMask(boxClip({0, 0, 1, 1}, 0, inner));
     }
     EXPECT_THAT(pixel(50, 50), IsColor(0xFF000000));
+}
+
+TEST_F(RasteriserTest, WideLinesGiveQPaintersPixelsWhenDrawnAgainMovedScaledOrChanged)
+{
+    // Outlines of wide lines are kept for art that is drawn again unchanged: each drawing must still give exactly the
+    // pixels of QPainter's own stroke, however the art or its place has changed since the last.
+    const auto draw = [&](double bend) {
+        Graphics& surface = root->graphics();
+        surface.clear();
+        surface.lineStyle({.width = 5, .caps = Qt::RoundCap, .joins = Qt::RoundJoin});
+        surface.moveTo({10, 10});
+        surface.curveTo({40, bend}, {70, 20});
+        surface.lineTo({30, 60});
+        surface.lineStyle({.width = 3, .caps = Qt::FlatCap, .joins = Qt::MiterJoin, .miterLimit = 8});
+        surface.moveTo({20, 80});
+        surface.lineTo({50, 40});
+        surface.lineTo({80, 80});
+        surface.drawCircle({60, 60}, 12);
+    };
+    const auto expected = [&](const QTransform& transform) {
+        QImage image = transparentImage({100, 100});
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(transform);
+        for (const Drawing::Item& item : root->drawing()->items()) {
+            const auto& line = std::get<LineStyle>(item.style);
+            QPen pen = line.pen(std::max(1.0, line.width * meanScale(transform)));
+            pen.setCosmetic(true);
+            painter.strokePath(item.path, pen);
+        }
+        return image;
+    };
+    const QTransform moved = QTransform::fromTranslate(3.25, 4.5);
+    struct Case {
+        double bend;
+        QTransform transform;
+    };
+    for (const auto& [bend, transform] :
+         {Case{0, {}}, Case{0, {}}, Case{0, moved}, Case{0, QTransform::fromTranslate(3.75, 4.5)},
+          Case{0, QTransform::fromScale(0.8, 1.1)}, Case{0, QTransform().rotate(12)}, Case{30, QTransform().rotate(12)},
+          Case{0, {}}}) {
+        draw(bend);
+        EXPECT_EQ(rasterised(*root, {100, 100}, transform), expected(transform))
+            << bend << ' ' << transform.dx() << ' ' << transform.m11() << ' ' << transform.m12();
+    }
 }

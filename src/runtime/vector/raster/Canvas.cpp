@@ -3,7 +3,11 @@
 #include "runtime/vector/Channel.h"
 #include "runtime/vector/VectorText.h"
 
+#include <QPainterPathStroker>
+
 #include <cmath>
+#include <list>
+#include <unordered_map>
 
 namespace korvel {
 
@@ -81,6 +85,96 @@ std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransf
     }
     return near;
 }
+
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
+}
+
+/// Exactly, where QTransform's own comparison allows for rounding.
+bool sameTransform(const QTransform& one, const QTransform& other)
+{
+    return one.m11() == other.m11() && one.m12() == other.m12() && one.m13() == other.m13() &&
+           one.m21() == other.m21() && one.m22() == other.m22() && one.m23() == other.m23() &&
+           one.m31() == other.m31() && one.m32() == other.m32() && one.m33() == other.m33();
+}
+
+/// The outlines of wide lines on the device, for art that is drawn again unchanged at the same place and scale:
+/// stroking costs more than filling what it gives. A line that ignores the scale is stroked on the device, as QPainter
+/// does it: its points taken to pixels and stroked there, so that the outline filled without a transform gives the
+/// same pixels as the stroke.
+class Outlines {
+public:
+    static constexpr std::size_t COUNT = 4096;
+
+    const QPainterPath& of(const QPainterPath& path, const QTransform& transform, const QPen& pen)
+    {
+        const std::size_t key = keyOf(path, transform, pen);
+        for (auto [at, end] = _index.equal_range(key); at != end; ++at) {
+            Entry& entry = *at->second;
+            if (entry.width == pen.widthF() && entry.caps == pen.capStyle() && entry.joins == pen.joinStyle() &&
+                entry.miterLimit == pen.miterLimit() && sameTransform(entry.transform, transform) &&
+                samePath(entry.path, path)) {
+                _entries.splice(_entries.begin(), _entries, at->second);
+                return entry.outline;
+            }
+        }
+        if (_entries.size() == COUNT) {
+            const auto oldest = std::prev(_entries.end());
+            for (auto [at, end] = _index.equal_range(oldest->key); at != end; ++at) {
+                if (at->second == oldest) {
+                    _index.erase(at);
+                    break;
+                }
+            }
+            _entries.pop_back();
+        }
+        QPainterPathStroker stroker(pen);
+        _entries.push_front({key, path, transform, pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit(),
+                             stroker.createStroke(transform.map(path))});
+        _index.emplace(key, _entries.begin());
+        return _entries.front().outline;
+    }
+
+private:
+    struct Entry {
+        std::size_t key;
+        QPainterPath path;
+        QTransform transform;
+        double width;
+        Qt::PenCapStyle caps;
+        Qt::PenJoinStyle joins;
+        double miterLimit;
+        QPainterPath outline;
+    };
+
+    static std::size_t keyOf(const QPainterPath& path, const QTransform& transform, const QPen& pen)
+    {
+        std::size_t key = qHash(path.elementCount());
+        const auto mix = [&](double value) { key = qHashMulti(key, value); };
+        if (path.elementCount() > 0) {
+            const QPainterPath::Element& first = path.elementAt(0);
+            const QPainterPath::Element& last = path.elementAt(path.elementCount() - 1);
+            for (const double value : {first.x, first.y, last.x, last.y})
+                mix(value);
+        }
+        for (const double value : {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(),
+                                   transform.dy(), pen.widthF()})
+            mix(value);
+        return key;
+    }
+
+    std::list<Entry> _entries;
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> _index;
+};
 
 } // namespace
 
@@ -216,8 +310,18 @@ void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const Co
     QPen pen = line.pen(penWidth(line));
     pen.setCosmetic(true);
     pen.setBrush(colors.map(line.brush));
-    if (!isInvisible(pen.brush()))
+    if (isInvisible(pen.brush()))
+        return;
+    // QPainter strokes a line of one pixel with a stroker of its own; wider ones it strokes into an outline first.
+    const QTransform transform = _painter.transform();
+    if (pen.widthF() <= 1 || pen.brush().style() != Qt::SolidPattern || transform.type() >= QTransform::TxProject) {
         _painter.strokePath(path, pen);
+        return;
+    }
+    thread_local Outlines outlines;
+    _painter.resetTransform();
+    _painter.fillPath(outlines.of(path, transform, pen), pen.brush());
+    _painter.setTransform(transform);
 }
 
 double Canvas::lineScale(LineScaleMode mode) const
