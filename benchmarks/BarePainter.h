@@ -3,6 +3,7 @@
 #include "runtime/vector/VectorNode.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <QSize>
 

@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSaveFile>
 
@@ -370,7 +371,7 @@ QByteArray resumeFile()
 qsizetype undoDepth(const QJsonValue& value)
 {
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) {
+        for (const QJsonValue item : value.toArray()) {
             if (const qsizetype depth = undoDepth(item); depth >= 0)
                 return depth;
         }
@@ -378,7 +379,7 @@ qsizetype undoDepth(const QJsonValue& value)
         const QJsonObject object = value.toObject();
         if (object["undoStack"].isArray())
             return object["undoStack"].toArray().size();
-        for (const QJsonValue& item : object) {
+        for (const QJsonValue item : object) {
             if (const qsizetype depth = undoDepth(item); depth >= 0)
                 return depth;
         }
@@ -472,7 +473,9 @@ void drag_frame(benchmark::State& state)
     BareScene scene(Window::current()->size(), pictures);
     const QPointF start = pictures.at(moved).second.topLeft();
 
-    const auto [prop, point] = grabProp();
+    const auto grabbed = grabProp();
+    const AssetPtr prop = grabbed.first;
+    const QPointF point = grabbed.second;
     auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
     double last = prop->x();
     int turn = 0;

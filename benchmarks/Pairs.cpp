@@ -43,12 +43,14 @@ void Pairs::report() const
 {
     const auto column = [](const std::vector<Cost>& costs, double Cost::*clock) {
         std::vector<double> values;
+        values.reserve(costs.size());
         for (const Cost& cost : costs)
             values.push_back(cost.*clock);
         return values;
     };
     const auto ratios = [&](double Cost::*clock) {
         std::vector<double> values;
+        values.reserve(_measured.size());
         for (std::size_t pair = 0; pair < _measured.size(); ++pair)
             values.push_back(_measured[pair].*clock / std::max(_baseline[pair].*clock, 1e-12));
         return median(values);
