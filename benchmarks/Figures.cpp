@@ -16,6 +16,7 @@
 #include "assets/props/PropSimple.h"
 #include "core/Globals.h"
 #include "editor/panel/History.h"
+#include "editor/selection/DragThreshold.h"
 #include "editor/surface/PanelBackground.h"
 #include "editor/surface/PanelLayers.h"
 #include "graphics/Palette.h"
@@ -64,12 +65,24 @@ QImage blank(QSize size)
     return image;
 }
 
-/// Paints a tree as it stands at the size of a texture, as the baselines of a redraw do.
-void paintAtSize(const VectorNode& node, QSize size)
+/// Paints an asset's art as it stands, where the app's drawing put it, on an image of the size of its texture.
+QImage paintAsDrawn(const VectorNode& clip, QSize size)
 {
     QImage image = blank(size);
-    paintBare(node, image, fitInto(node, size));
-    benchmark::DoNotOptimize(image.constBits());
+    paintBare(clip, image);
+    return image;
+}
+
+/// Tells whether the baseline gives the app's pixels, so that the figure compares the same output. An asset with blur
+/// or glow is drawn with room for them, which the baselines leave out; none of the crowd has any.
+bool sameAsDrawn(benchmark::State& state, const Asset& asset, const PixelDifference& difference)
+{
+    state.counters["differing"] = static_cast<double>(difference.differing) / std::max<qsizetype>(1, difference.total);
+    state.counters["largest"] = difference.largest;
+    if (asset.getBlurAmount() > 0 || asset.getGlowAmount() > 0 || difference.same())
+        return true;
+    state.SkipWithError("the baseline does not give the app's pixels");
+    return false;
 }
 
 /// Counts the drawings of an asset by the textures that it shows, so that a figure is known to be made of redraws.
@@ -129,10 +142,13 @@ void recolour(benchmark::State& state, const std::function<const VectorNode&()>&
         const QSize size = asset->getTexture()->size();
         const Cost baseline = costOf([&] {
             for (int index = 0; index < BATCH; ++index)
-                paintAtSize(art(), size);
+                benchmark::DoNotOptimize(paintAsDrawn(art(), size).constBits());
         });
         pairs.add(measured / BATCH, baseline / BATCH);
     }
+    const TexturePtr texture = asset->getTexture();
+    if (!sameAsDrawn(state, *asset, differenceOf(texture->image(), paintAsDrawn(art(), texture->size()))))
+        return;
     pairs.report();
     drawn.report(state);
 }
@@ -204,7 +220,7 @@ void character_redraw(benchmark::State& state)
             for (int index = 0; index < BATCH; ++index) {
                 character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
                 pose(*character);
-                paintAtSize(*character->getRenderer().getCharacter(), size);
+                benchmark::DoNotOptimize(paintAsDrawn(*character->getRenderer().getCharacter(), size).constBits());
             }
         });
         const Cost posed = costOf([&] {
@@ -216,6 +232,17 @@ void character_redraw(benchmark::State& state)
         pairs.add(measured / BATCH, baseline / BATCH);
         posing.push_back(posed.wall / BATCH * 1e3);
         posingCpu.push_back(posed.cpu / BATCH * 1e3);
+    }
+    // The app's own drawing of the last pose, beside the baseline's.
+    character->setPose(poses[++turn % 2], Globals::EXPR_BODY);
+    character->updateHash(true);
+    const TexturePtr texture = character->getTexture();
+    if (!sameAsDrawn(
+            state, *character,
+            differenceOf(texture->image(), paintAsDrawn(*character->getRenderer().getCharacter(), texture->size())))) {
+        character->invalidate();
+        character->updateHash(true);
+        return;
     }
     pairs.report();
     drawn.report(state);
@@ -275,8 +302,9 @@ Cost openAnew(int props, bool withFrames, Frames& frames)
     return withFrames ? opening : opening - (frames.spent() - framesBefore);
 }
 
-/// Each asset's own art as it was drawn, with the size of its texture.
-std::vector<std::pair<BareArt, QSize>> panelArt()
+/// Each asset's own art as it was drawn, with the size of its texture; `difference` hears how far the baseline's
+/// pixels are from the app's.
+std::vector<std::pair<BareArt, QSize>> panelArt(PixelDifference& difference)
 {
     std::vector<std::pair<BareArt, QSize>> art;
     Crowd& crowd = crowdInEditor();
@@ -303,8 +331,14 @@ std::vector<std::pair<BareArt, QSize>> panelArt()
         } else if (std::dynamic_pointer_cast<Dialog>(asset)) {
             node = Dialog::getRenderer().getBubble().get();
         }
-        if (node)
-            art.emplace_back(BareArt(*node, fitInto(*node, texture->size())), texture->size());
+        if (!node)
+            continue;
+        const DrawnPlace place(*node);
+        art.emplace_back(BareArt(*node, place.transform, place.fixedLineScale), texture->size());
+        QImage image = blank(texture->size());
+        art.back().first.paint(image);
+        if (asset->getBlurAmount() <= 0 && asset->getGlowAmount() <= 0)
+            difference.add(differenceOf(texture->image(), image));
     }
     return art;
 }
@@ -313,7 +347,8 @@ std::vector<std::pair<BareArt, QSize>> panelArt()
 /// asset's own finished art at the size of its texture.
 void panel_open(benchmark::State& state)
 {
-    const auto art = panelArt();
+    PixelDifference difference;
+    const auto art = panelArt(difference);
     const QSize stage = crowdInEditor().editor().getEditorRect().size().toSize();
     QLinearGradient gradient(0, 0, 0, stage.height());
     gradient.setStops({{0, Qt::white}, {1, Qt::darkCyan}});
@@ -339,6 +374,12 @@ void panel_open(benchmark::State& state)
             }
         });
         pairs.add(measured, baseline);
+    }
+    state.counters["differing"] = static_cast<double>(difference.differing) / std::max<qsizetype>(1, difference.total);
+    state.counters["largest"] = difference.largest;
+    if (!difference.same()) {
+        state.SkipWithError("the baseline does not give the app's pixels");
+        return;
     }
     pairs.report();
     state.counters["assets"] = static_cast<double>(art.size());
@@ -435,48 +476,71 @@ void edit_commit(benchmark::State& state)
     QFile::remove(copy);
 }
 
-/// Presses on the middle of a prop, which selects it, and keeps the finger down.
+/// Presses on the middle of the first prop in view whose middle no other asset covers, which selects it, and keeps
+/// the finger down.
 std::pair<AssetPtr, QPointF> grabProp()
 {
     Crowd& crowd = crowdInEditor();
-    const AssetPtr prop = firstOf<PropSimple>();
-    crowd.selection().setActive(prop);
-    crowd.pause();
-    const QPointF point = prop->boundsIn(stage()).center();
-    Fingers::press(point);
-    Clock::advance(17);
-    crowd.settle();
-    return {prop, point};
+    for (const AssetPtr& asset : crowd.editor().layers().allAssets()) {
+        if (!std::dynamic_pointer_cast<PropSimple>(asset) || !crowd.editor().inView(*asset))
+            continue;
+        const QPointF point = asset->boundsIn(stage()).center();
+        bool hits = false;
+        for (const DisplayObject* hit = stage().hitTest(point); hit && !hits; hit = hit->parent())
+            hits = hit == asset.get();
+        if (!hits)
+            continue;
+        crowd.selection().setActive(asset);
+        crowd.pause();
+        Fingers::press(point);
+        Clock::advance(17);
+        crowd.settle();
+        return {asset, point};
+    }
+    return {};
 }
 
-/// A frame of a drag, the finger moving a prop by 8 pixels, beside a bare scene of the same textures in the same
-/// rectangles moving the same picture. Both draw with the software renderer.
+/// A frame of a drag, the finger moving a prop by 8 pixels, beside a bare scene of the same faces as the app's window
+/// shows, flattened, in which the faces that the move changes move as much. Both draw with the software renderer.
 void drag_frame(benchmark::State& state)
 {
-    // The same textures in the same rectangles: the panel's background under the assets, and the prop that the finger
-    // drags moved, since the area that a frame paints again depends on its size.
-    std::vector<std::pair<QImage, QRectF>> pictures;
-    for (const auto& child : crowdInEditor().editor().background().children()) {
-        const auto* image = dynamic_cast<const Image*>(child.get());
-        if (image && image->texture())
-            pictures.emplace_back(image->texture()->image(), image->boundsIn(stage()));
+    // The app, and so its window, may start only now.
+    crowdInEditor();
+    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
+    BareScene scene(window.size(), window.color());
+    const auto [prop, point] = grabProp();
+    if (!prop) {
+        state.SkipWithError("no prop to drag");
+        return;
     }
-    const AssetPtr dragged = firstOf<PropSimple>();
-    std::size_t moved = 0;
-    for (const AssetPtr& asset : crowdInEditor().editor().layers().allAssets()) {
-        if (const TexturePtr texture = asset->getTexture()) {
-            if (asset == dragged)
-                moved = pictures.size();
-            pictures.emplace_back(texture->image(), asset->boundsIn(stage()));
+    const auto dragTo = [&](double offset) {
+        Fingers::moveFingers({{0, point + QPointF(offset, 0)}});
+        Clock::advance(17);
+        waitForFrame(window);
+    };
+    // Every move counts once the finger has rested; then the scene as the window shows it at either end of a move
+    // tells which faces a move changes.
+    Clock::advance(DragThreshold::INITIAL_MOVE_TIMEOUT);
+    for (int move = 0; move < 2 * BATCH; ++move)
+        dragTo(move % 2 ? 0 : 8);
+    dragTo(8);
+    const auto there = facesOf(window);
+    dragTo(0);
+    auto back = facesOf(window);
+    if (!there || !back || there->size() != back->size()) {
+        state.SkipWithError("the window shows what a bare scene cannot");
+        Fingers::release();
+        return;
+    }
+    std::vector<std::pair<std::size_t, QTransform>> moved, returned;
+    for (std::size_t index = 0; index < back->size(); ++index) {
+        if (there->at(index).transform != back->at(index).transform) {
+            moved.emplace_back(index, there->at(index).transform);
+            returned.emplace_back(index, back->at(index).transform);
         }
     }
-    BareScene scene(Window::current()->size(), pictures);
-    const QPointF start = pictures.at(moved).second.topLeft();
+    scene.show(std::move(*back));
 
-    const auto grabbed = grabProp();
-    const AssetPtr prop = grabbed.first;
-    const QPointF point = grabbed.second;
-    auto& window = static_cast<QQuickWindow&>(Window::current()->nativeWindow());
     double last = prop->x();
     int turn = 0;
     int moves = 0;
@@ -484,18 +548,24 @@ void drag_frame(benchmark::State& state)
     for (auto _ : state) {
         const Cost measured = costOf([&] {
             for (int index = 0; index < BATCH; ++index) {
-                Fingers::moveFingers({{0, point + QPointF(++turn % 2 ? 8 : 0, 0)}});
-                Clock::advance(17);
-                waitForFrame(window);
+                dragTo(++turn % 2 ? 8 : 0);
                 moves += prop->x() != std::exchange(last, prop->x());
             }
         });
         const Cost baseline = costOf([&] {
             for (int index = 0; index < BATCH; ++index)
-                scene.moveAndDraw(moved, start + QPointF(++turn % 2 ? 8 : 0, 0));
+                scene.moveAndDraw(++turn % 2 ? moved : returned);
         });
         pairs.add(measured / BATCH, baseline / BATCH);
     }
+    // Both show the prop where it was at the start of the drag, and must show the same frame.
+    const QImage shown = window.grabWindow();
+    const QImage bare = scene.grab();
+    state.counters["faces"] = static_cast<double>(there->size());
+    state.counters["moved_faces"] = static_cast<double>(moved.size());
+    const PixelDifference difference = differenceOf(shown, bare);
+    state.counters["differing"] = static_cast<double>(difference.differing) / std::max<qsizetype>(1, difference.total);
+    state.counters["largest"] = difference.largest;
     pairs.report();
     // The share of the touch moves that moved the prop.
     state.counters["moved"] = static_cast<double>(moves) / (static_cast<double>(state.iterations()) * BATCH);
