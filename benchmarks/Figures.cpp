@@ -390,6 +390,8 @@ void panel_open(benchmark::State& state)
 /// Opening a panel of 400 props beside one of 40, each with the frames that show it.
 void panel_growth(benchmark::State& state)
 {
+    // The app, and so its window, may start only now.
+    Crowd::get();
     Frames frames;
     Pairs pairs(state);
     for (auto _ : state) {
@@ -558,7 +560,7 @@ void drag_frame(benchmark::State& state)
         });
         pairs.add(measured / BATCH, baseline / BATCH);
     }
-    // Both show the prop where it was at the start of the drag, and must show the same frame.
+    // Both show the prop where it was at the start of the drag: how far their frames are apart is reported.
     const QImage shown = window.grabWindow();
     const QImage bare = scene.grab();
     state.counters["faces"] = static_cast<double>(there->size());
@@ -617,7 +619,7 @@ BENCHMARK(bubble_redraw)->Name("bubble_redraw")->Iterations(40)->UseManualTime()
 BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(20)->UseManualTime();
 BENCHMARK(drag_frame)->Name("drag_frame")->Iterations(40)->UseManualTime();
 BENCHMARK(panel_open)->Name("panel_open")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_commit)
     ->Name("edit_commit")
     ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
