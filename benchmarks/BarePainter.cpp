@@ -47,6 +47,13 @@ bool collect(std::vector<ShownFace>& faces, QQuickItem& item, double opacity, st
         const QRectF own = toWindow.mapRect(item.clipRect());
         clip = clip ? *clip & own : own;
     }
+    // Children below the item's own content come first, as Qt Quick paints them.
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const auto below = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    const auto walk = [&](QQuickItem* child) { return collect(faces, *child, opacity, clip); };
+    if (!std::all_of(children.begin(), below, walk))
+        return false;
     if (const auto* display = dynamic_cast<const DisplayItem*>(&item)) {
         const Face& face = display->face();
         if (!face.patches.empty() && (face.texture || face.color.isValid())) {
@@ -79,9 +86,7 @@ bool collect(std::vector<ShownFace>& faces, QQuickItem& item, double opacity, st
         // Something that the bare scene cannot show.
         return false;
     }
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    return std::ranges::all_of(children, [&](QQuickItem* child) { return collect(faces, *child, opacity, clip); });
+    return std::all_of(below, children.end(), walk);
 }
 
 } // namespace
