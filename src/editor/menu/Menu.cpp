@@ -87,7 +87,7 @@ void Menu::setMode(int mode, ModeParams params, bool forceUpdate)
     if (mode == MODE_CHAR_LOOKS)
         mode = MODE_LOOKS_HEAD;
     if (mode != _mode || forceUpdate)
-        rebuild(enter(mode, params), params);
+        rebuild(enter(mode, params), params, forceUpdate);
     _view->updateZoomButtons();
     refreshUndo();
     if (!Popup::isVisible())
@@ -111,8 +111,13 @@ int Menu::enter(int mode, ModeParams& params)
     return partMode;
 }
 
-void Menu::rebuild(int mode, ModeParams& params)
+// A forced call asks the picker for its list anew, as the list's items may have changed although the list looks the
+// same: a character's new thumbnail has the same id. That holds for a call that enters the mode. A forced call in the
+// mode that is showing comes after every change to the panel, a pick included; a list built anew then would fade all
+// its thumbnails in again and jump back from the tile just tapped, so it is built anew only when what it shows differs.
+void Menu::rebuild(int mode, ModeParams& params, bool isForced)
 {
+    const bool isEntered = mode != _mode;
     _mode = mode;
     Editor& editor = Editor::getInstance();
     editor.showCharHeight(mode == MODE_CHAR_H);
@@ -124,7 +129,7 @@ void Menu::rebuild(int mode, ModeParams& params)
 
     const MenuPlan plan = ModeTable::plan(mode, params, situation());
     _modeButtons = plan.n;
-    _view->show(mode, params, plan);
+    _view->show(mode, params, plan, isForced && isEntered);
 }
 
 /// A mode that has nothing to list goes on by itself to the one thing that can be done in it.

@@ -78,7 +78,7 @@ private:
 
     MenuSituation situation() const;
     int enter(int mode, ModeParams& params);
-    void rebuild(int mode, ModeParams& params);
+    void rebuild(int mode, ModeParams& params, bool isForced);
     void scheduleFollowUp(const ModeParams& params);
 
     std::unique_ptr<MenuView> _view;

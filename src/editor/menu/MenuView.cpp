@@ -88,7 +88,7 @@ QPointF cornerClearOfButtons(QPointF corner, QSizeF size, const MenuLayout& layo
 
 } // namespace
 
-void MenuView::show(int mode, const ModeParams& params, const MenuPlan& wanted)
+void MenuView::show(int mode, const ModeParams& params, const MenuPlan& wanted, bool renewsPicker)
 {
     QRectF strip;
     if (mode == MODE_MAIN)
@@ -108,7 +108,7 @@ void MenuView::show(int mode, const ModeParams& params, const MenuPlan& wanted)
             _elements.show(button);
             applyEnabled(button);
         }
-        showControl(mode, params, plan, layout);
+        showControl(mode, params, plan, layout, renewsPicker);
     });
 }
 
@@ -118,17 +118,18 @@ void MenuView::applyEnabled(Button& button)
         setEnabled(button, found->second);
 }
 
-void MenuView::showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout)
+void MenuView::showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout,
+                           bool renewsPicker)
 {
     switch (plan.control) {
-    case MenuControl::Picker: return showPicker(mode, params, plan, layout.controlArea);
+    case MenuControl::Picker: return showPicker(mode, params, plan, layout.controlArea, renewsPicker);
     case MenuControl::Slider: return showSlider(mode, layout);
     case MenuControl::EyePad: return showEyePad(layout);
     case MenuControl::None: return;
     }
 }
 
-void MenuView::showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area)
+void MenuView::showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area, bool renews)
 {
     const bool isLandscape = _menu.isLandscape();
     PickerRoom room{.stage = stageSize(),
@@ -143,7 +144,7 @@ void MenuView::showPicker(int mode, const ModeParams& params, const MenuPlan& pl
 
     const bool listsPacks = mode == MODE_PROP_PACK || mode == MODE_PROP;
     Picker& picker = this->picker();
-    picker.load(listsPacks ? MODE_PROP_PACK : mode, params, room);
+    picker.load(listsPacks ? MODE_PROP_PACK : mode, params, room, renews);
     if (Selection::isExprMode(mode) || Selection::isLooksMode(mode))
         picker.autoScroll();
 

@@ -13,7 +13,9 @@ class MenuView {
 public:
     explicit MenuView(Menu& menu) : _menu(menu), _elements(menu), _strip(menu) {}
 
-    void show(int mode, const ModeParams& params, const MenuPlan& plan);
+    /// `renewsPicker`: the picker builds its list anew even where its items look the same, as their thumbnails may
+    /// have changed since it last showed them.
+    void show(int mode, const ModeParams& params, const MenuPlan& plan, bool renewsPicker = false);
     /// The buttons in the panel's top corners that bring the selection closer, and take that back.
     void updateZoomButtons();
     void updateUndoButtons();
@@ -27,8 +29,9 @@ public:
     EyeMover* eyePad();
 
 private:
-    void showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout);
-    void showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area);
+    void showControl(int mode, const ModeParams& params, const MenuPlan& plan, const MenuLayout& layout,
+                     bool renewsPicker);
+    void showPicker(int mode, const ModeParams& params, const MenuPlan& plan, const QRectF& area, bool renews);
     void showProps(ModeParams params);
     void showSlider(int mode, const MenuLayout& layout);
     void showEyePad(const MenuLayout& layout);

@@ -86,11 +86,7 @@ Picker::Picker() : _notice(std::make_shared<Label>(QString(), "korvel-bkgd-black
     _notice->setPosition(NOTICE_INSET, NOTICE_INSET);
 }
 
-// Every change to the panel refreshes the menu by force, and a forced load here would build the list anew after each
-// pick: every thumbnail would fade in again and the list would jump back from the tile just tapped. The list is built
-// anew instead whenever what it shows differs, its items, whose they are or its room, which covers every change that
-// the force stands for.
-void Picker::load(int mode, const ModeParams& params, PickerRoom room)
+void Picker::load(int mode, const ModeParams& params, PickerRoom room, bool forceUpdate)
 {
     completeRoom(room, mode, params);
     PickerItems items = PickerItems::gather(mode, params, room.isLandscape);
@@ -103,7 +99,7 @@ void Picker::load(int mode, const ModeParams& params, PickerRoom room)
     const bool listsSettings =
         mode == MODE_BKGD && items.pool == POOL_PRESET && params.setting.isEmpty() && !hasKeywords();
     const Content content{mode, items.subject, grid, room, listsSettings};
-    const bool isNew = content != _content || items.values != _items.values;
+    const bool isNew = forceUpdate || content != _content || items.values != _items.values;
     _content = content;
     _items = std::move(items);
     if (isNew)

@@ -37,8 +37,8 @@ public:
 
     /// Lists the items of a mode, and marks the one that the panel has now. `room` gives the stage, the picker's place
     /// and its limits; the picker fills in its tiles. While items and room stay the same, the list stays as it is,
-    /// with its thumbnails and its scroll position.
-    void load(int mode, const ModeParams& params, PickerRoom room);
+    /// with its thumbnails and its scroll position, unless `forceUpdate` asks for it to be built anew.
+    void load(int mode, const ModeParams& params, PickerRoom room, bool forceUpdate = false);
 
     int getMode() const { return _content.mode; }
     bool hasKeywords() const { return !_params.keywords.isEmpty(); }

@@ -491,6 +491,31 @@ TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
     EXPECT_EQ(Find::button("search")->alpha(), 1);
 }
 
+TEST_F(MenuTest, AListOpenedAgainIsBuiltAnewAndAPickKeepsIt)
+{
+    openPanel();
+    tap("add-char");
+    ASSERT_EQ(mode(), MODE_ADD_CHAR);
+    // Kept alive, so that a new list cannot take its place in memory.
+    const std::shared_ptr<TileList> first = picker().list();
+    ASSERT_TRUE(first);
+    tap("home");
+    ASSERT_EQ(mode(), MODE_MAIN);
+    tap("add-char");
+    EXPECT_NE(picker().list().get(), first.get());
+    EXPECT_EQ(picker().items().values.size(), static_cast<size_t>(first->count()));
+
+    // The change that a pick makes refreshes the menu in the same mode, and the list stays.
+    tap("home");
+    tap("color-white");
+    ASSERT_EQ(mode(), MODE_COLORS);
+    const std::shared_ptr<TileList> colors = picker().list();
+    pickAt(3);
+    EXPECT_EQ(Editor::getInstance().getBkgdColorID(), picker().items().values[3]);
+    EXPECT_EQ(picker().list().get(), colors.get());
+    EXPECT_EQ(marked(), picker().items().values[3]);
+}
+
 TEST_F(MenuTest, TheControlsStandWhereTheirRulesPutThem)
 {
     device = {.screen = QSize(1920, 1080), .dpi = 480};
