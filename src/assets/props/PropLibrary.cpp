@@ -83,6 +83,7 @@ bool PropLibrary::takeMeta(const Value& list)
 {
     for (const Value& record : list.items())
         _meta[record["id"].toInt()] = {{record["w"].toNumber(), record["h"].toNumber()}, record["l"]};
+    _hasMetaList = _hasMetaList || list.isList();
     return list.isList();
 }
 

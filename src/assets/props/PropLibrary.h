@@ -36,6 +36,8 @@ public:
     /// it to the caller to report a failure.
     void init(Outcome onDone);
     void makeAtlas(Outcome onDone);
+    /// Whether `init` has taken a meta list, from the server or from the copy on the device.
+    bool hasMetaList() const { return _hasMetaList; }
     /// The number of items of the atlas; 0 until it is known.
     int filesTotal() const { return _filesTotal; }
 
@@ -67,6 +69,7 @@ private:
     std::set<int> _loading;
     std::unique_ptr<AtlasManager> _atlas;
     int _filesTotal = 0;
+    bool _hasMetaList = false;
 };
 
 } // namespace korvel

@@ -70,6 +70,8 @@ void PropSimple::restart()
 
 void PropSimple::setData()
 {
+    // Without the meta list no prop would count as having art, and every pack would be empty.
+    Q_ASSERT(library().hasMetaList());
     catalog = PropCatalog(announced.props);
     PropPack::setData(announced.packs);
 }
