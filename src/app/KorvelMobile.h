@@ -9,6 +9,10 @@ class KorvelMobile : public Lifetime {
 public:
     KorvelMobile();
     ~KorvelMobile();
+
+private:
+    /// The user has been told that changes are not kept, and nothing has been kept since.
+    bool _toldNotKept = false;
 };
 
 } // namespace korvel

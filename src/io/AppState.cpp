@@ -14,10 +14,37 @@ const Value& AppState::Record::get() const
     return *_copy;
 }
 
-void AppState::Record::set(const Value& object)
+bool AppState::Record::set(const Value& object)
 {
     _copy = object;
-    LocalFile(_fileName).putBytes(_encoder.encode(object));
+    return LocalFile(_fileName).putObject(object);
+}
+
+const Value& AppState::JournalRecord::get() const
+{
+    if (!_copy) {
+        const Value stored = _journal.read();
+        _copy = stored.isObject() ? stored : Value::object();
+    }
+    return *_copy;
+}
+
+bool AppState::JournalRecord::set(const Value& object)
+{
+    _copy = object;
+    return _journal.write(object);
+}
+
+void AppState::JournalRecord::forget()
+{
+    _copy.reset();
+    _journal.forget();
+}
+
+void AppState::wrote(bool& isFailing, bool isWritten)
+{
+    isFailing = !isWritten;
+    kept.dispatch(!_isPanelFailing && !_areCharsFailing);
 }
 
 void AppState::save()
@@ -32,14 +59,14 @@ void AppState::save()
         else if (screen == SCREEN_EDIT)
             state.set("data", shell().getEditorState());
     }
-    _panel.set(state);
+    wrote(_isPanelFailing, _panel.set(state));
 }
 
 void AppState::updateChar(int charID, const Value& genome)
 {
     Value unsaved = _chars.get();
     unsaved.edit("chars").set(QString::number(charID), genome);
-    _chars.set(unsaved);
+    wrote(_areCharsFailing, _chars.set(unsaved));
 }
 
 void AppState::removeChar(int charID)
@@ -47,7 +74,7 @@ void AppState::removeChar(int charID)
     Value unsaved = _chars.get();
     if (unsaved.has("chars"))
         unsaved.edit("chars").remove(QString::number(charID));
-    _chars.set(unsaved);
+    wrote(_areCharsFailing, _chars.set(unsaved));
 }
 
 QString AppState::getType() const
@@ -93,8 +120,8 @@ Value AppState::dump() const
 
 void AppState::dispose()
 {
-    _panel.set(Value::object());
-    _chars.set(Value::object());
+    wrote(_isPanelFailing, _panel.set(Value::object()));
+    wrote(_areCharsFailing, _chars.set(Value::object()));
 }
 
 void AppState::disposeSavedWork()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "runtime/data/Json.h"
+#include "io/ResumeJournal.h"
+#include "runtime/base/Signal.h"
 
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     /// Drops the copies in memory without writing them, after the cache folder has been deleted.
     void forget();
 
+    /// After each write: whether both files now hold what they should. When not, changes are not kept on this device
+    /// for now; each later change tries again, and the first write that succeeds keeps everything.
+    Signal<bool> kept;
+
 private:
     friend class Singleton<AppState>;
 
@@ -51,20 +56,36 @@ private:
         explicit Record(QString fileName) : _fileName(std::move(fileName)) {}
 
         const Value& get() const;
-        void set(const Value& object);
+        /// False when it could not be written.
+        bool set(const Value& object);
         void forget() { _copy.reset(); }
 
     private:
         QString _fileName;
         mutable std::optional<Value> _copy;
-        /// Every change writes the whole undo stack, of which all but one entry have been written before.
-        Json::Encoder _encoder;
+    };
+
+    /// The same for the panel's state, whose writing costs the same however long its undo history is.
+    class JournalRecord {
+    public:
+        explicit JournalRecord(const QString& fileName) : _journal(fileName) {}
+
+        const Value& get() const;
+        bool set(const Value& object);
+        void forget();
+
+    private:
+        mutable ResumeJournal _journal;
+        mutable std::optional<Value> _copy;
     };
 
     AppState() = default;
+    void wrote(bool& isFailing, bool isWritten);
 
-    Record _panel{"cache-app-state.json"};
+    JournalRecord _panel{"cache-app-state.json"};
     Record _chars{"cache-unsaved-chars.json"};
+    bool _isPanelFailing = false;
+    bool _areCharsFailing = false;
 };
 
 } // namespace korvel

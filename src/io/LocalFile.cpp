@@ -4,9 +4,11 @@
 #include "runtime/data/Json.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/EventLoop.h"
+#include "runtime/device/FileWriter.h"
 #include "runtime/device/Files.h"
 #include "runtime/device/Vault.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,6 +19,16 @@ namespace {
 QString cacheFolder()
 {
     return Device::storageDirectory() + "/cache";
+}
+
+QStringList pathsOf(const std::vector<LocalFile>& files)
+{
+    QStringList paths;
+    for (const LocalFile& file : files) {
+        if (const auto path = file.path())
+            paths << *path;
+    }
+    return paths;
 }
 
 Value parsed(const std::optional<QByteArray>& json)
@@ -105,6 +117,28 @@ void LocalFile::remove()
 {
     if (_path)
         QFile::remove(*_path);
+}
+
+bool LocalFile::appendBytes(const QByteArray& bytes)
+{
+    return (_path && Files::append(*_path, bytes)) || failWrite();
+}
+
+void LocalFile::putBytesLater(QByteArrayList pieces, const std::vector<LocalFile>& syncFirst,
+                              const std::vector<LocalFile>& thenRemove)
+{
+    if (_path)
+        FileWriter::write(*_path, std::move(pieces), pathsOf(syncFirst), pathsOf(thenRemove));
+}
+
+void LocalFile::removeLater(const std::vector<LocalFile>& files, const std::vector<LocalFile>& syncFirst)
+{
+    FileWriter::remove(pathsOf(files), pathsOf(syncFirst));
+}
+
+QStringList LocalFile::list(const QString& pattern)
+{
+    return QDir(cacheFolder()).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
 void LocalFile::deleteAll(std::function<void(bool)> closure)

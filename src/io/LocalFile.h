@@ -2,7 +2,10 @@
 
 #include "io/IStorage.h"
 
+#include <QByteArrayList>
 #include <QImage>
+
+#include <vector>
 
 namespace korvel {
 
@@ -29,10 +32,24 @@ public:
     /// The file was written by `putProtectedObject`. Whether its content is whole, only `getProtectedObject` can tell.
     bool isProtected() const;
     void remove();
+    /// Adds the bytes at the end of the file; after a failure the file is as it was.
+    bool appendBytes(const QByteArray& bytes);
+    /// `putBytes` of the pieces put together, done on another thread. It may never happen when the app is killed
+    /// first; a later one to the same file may take its place. The files of `syncFirst` reach the disk before, and
+    /// those of `thenRemove` are deleted once it has succeeded.
+    void putBytesLater(QByteArrayList pieces, const std::vector<LocalFile>& syncFirst = {},
+                       const std::vector<LocalFile>& thenRemove = {});
+    /// Deletes the files on the same thread as `putBytesLater`, after the files of `syncFirst` have reached the disk.
+    static void removeLater(const std::vector<LocalFile>& files, const std::vector<LocalFile>& syncFirst = {});
+    /// The names of the files in the cache folder that match a pattern such as "name-*.json".
+    static QStringList list(const QString& pattern);
 
     /// Deletes the whole cache folder and calls back from the event loop. Whoever keeps a copy of a file in memory
     /// must be told to forget it then.
     static void deleteAll(std::function<void(bool deleted)> closure);
+
+    /// The file's place on the disk; nothing for a path that leads out of the folder.
+    const std::optional<QString>& path() const { return _path; }
 
 private:
     bool failWrite() const;

@@ -2,6 +2,7 @@
 #include "io/Cookie.h"
 #include "io/LocalFile.h"
 #include "runtime/device/Device.h"
+#include "runtime/device/FileWriter.h"
 #include "runtime/device/Files.h"
 #include "support/FakeShell.h"
 #include "support/TestData.h"
@@ -265,6 +266,7 @@ TEST(AppState, SavesWhatTheScreenAndTheTaskCallFor)
         app.state().isCharCreate = isCharCreate;
         state.save();
         state.forget();
+        FileWriter::wait();
         EXPECT_EQ(LocalFile("cache-app-state.json").getObject(), json(expected));
         EXPECT_EQ(state.hasData(), json(expected).has("data"));
         EXPECT_EQ(state.getType(), json(expected)["type"].toString());

@@ -3,6 +3,7 @@
 #include "comics/Comic.h"
 #include "comics/ComicPanel.h"
 #include "editor/menu/MenuFixture.h"
+#include "editor/panel/History.h"
 #include "editor/surface/PanelLayers.h"
 #include "lang/L.h"
 #include "runtime/device/Clock.h"
@@ -10,7 +11,12 @@
 #include "runtime/display/Window.h"
 #include "utils/Utils.h"
 
+#include <QDir>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace korvel {
 namespace {
@@ -220,6 +226,46 @@ TEST_F(Journey, ComingBackAfterAKill)
     EXPECT_EQ(assets().front()->x(), resumedX);
     tap("save");
     EXPECT_EQ(server().savedPanel(0)["p"][0]["x"].toNumber(), resumedX);
+}
+
+TEST_F(Journey, TheLastOfABurstOfChangesComesBackWithItsHistoryAfterAKill)
+{
+    // What the killed app showed, and every step back from there.
+    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
+    runAndKill([&] {
+        openPanel(0);
+        const AssetPtr prop = assets().front();
+        for (int change = 0; change < 6; ++change)
+            Fingers::drag(*prop, {20, 0});
+        settle();
+        Value positions = Value::list({prop->x()});
+        for (auto steps = editor().history().stack(); steps.undo();)
+            positions.append(positions.size());
+        QFile file(seen());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utils::encodeJSON(Value{{"x", prop->x()}, {"undos", positions.size() - 1}}).toUtf8());
+        file.close();
+        // Killed as soon as the last change is made, with no time to spare for anything but the event loop.
+        ::kill(::getpid(), SIGKILL);
+    });
+    QFile file(seen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Value expected = Utils::decodeJSON(QString::fromUtf8(file.readAll()));
+    ASSERT_GE(expected["undos"].toInt(), 4);
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_EQ(assets().front()->x(), expected["x"].toNumber());
+    std::vector<double> positions{assets().front()->x()};
+    while (editor().canUndo() && std::ssize(positions) < 30) {
+        tap("undo");
+        positions.push_back(assets().front()->x());
+    }
+    EXPECT_EQ(std::ssize(positions) - 1, expected["undos"].toInt()) << "every step back is there";
+    for (size_t step = 1; step < positions.size(); ++step)
+        EXPECT_LE(positions[step], positions[step - 1]) << "each undo takes back a move to the right";
+    EXPECT_LT(positions.back(), positions.front());
 }
 
 TEST_F(Journey, ALostGPUContext)

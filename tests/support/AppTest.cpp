@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
 
 namespace korvel {
@@ -25,12 +28,16 @@ constexpr int LONGEST_REDRAW_PAUSE_MS = 3100;
 constexpr int LONGEST_LOAD_MS = 20'000;
 constexpr int LINK_PAUSE_MS = 1100;
 
+/// A story that went wrong ends with its failures; one that went well is killed as the system kills an app.
 [[noreturn]] void dieWithVerdict()
 {
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     for (int index = 0; index < result.total_part_count(); ++index)
         std::cerr << result.GetTestPartResult(index);
-    std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    if (result.Failed())
+        std::_Exit(EXIT_FAILURE);
+    ::kill(::getpid(), SIGKILL);
+    std::abort();
 }
 
 } // namespace
@@ -168,7 +175,7 @@ void AppTest::runAndKill(const std::function<void()>& story)
         TearDown();
         dieWithVerdict();
     };
-    EXPECT_EXIT(runStory(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_EXIT(runStory(), testing::KilledBySignal(SIGKILL), "");
 }
 
 } // namespace korvel

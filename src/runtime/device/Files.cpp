@@ -1,10 +1,17 @@
 #include "runtime/device/Files.h"
 
 #include "runtime/device/EventLoop.h"
+#include "runtime/device/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace korvel::Files {
 
@@ -44,9 +51,40 @@ bool write(const QString& path, const QByteArray& bytes)
            file.flush() && file.commit();
 }
 
+bool append(const QString& path, const QByteArray& bytes)
+{
+    if (!makeFolder(QFileInfo(path).path()))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const bool existed = QFileInfo::exists(path);
+    const int file = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    const off_t size = ::lseek(file, 0, SEEK_END);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    const bool isWhole = written == bytes.size();
+    // What went in of a failed write would run into the next one.
+    if (!isWhole && size >= 0)
+        (void)::ftruncate(file, size);
+    ::close(file);
+    if (!isWhole && !existed)
+        QFile::remove(path);
+    return isWhole;
+}
+
 void removeFolder(const QString& path, std::function<void(bool)> onDone)
 {
     callSoon([path, onDone = std::move(onDone)] {
+        // A write that lands after the delete would bring back a file of the folder.
+        FileWriter::wait();
         // A link in the folder's place is removed itself: what it leads to is not ours. Links inside are not followed.
         const bool isLink = QFileInfo(path).isSymLink();
         onDone(!path.isEmpty() && (isLink ? QFile::remove(path) : QDir(path).removeRecursively()));

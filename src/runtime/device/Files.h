@@ -24,7 +24,12 @@ inline constexpr QFile::Permissions OWNER_ONLY_FOLDER = QFile::ReadOwner | QFile
 /// Replaces the file in one step, creating the folders on the way. After a failure the old file is still whole.
 [[nodiscard]] bool write(const QString& path, const QByteArray& bytes);
 
-/// Deletes a folder with everything in it and calls back from the event loop. A missing folder counts as deleted.
+/// Adds the bytes at the end of the file in one write, creating the file and the folders on the way. After a
+/// failure the file is as it was, or missing again when the call made it.
+[[nodiscard]] bool append(const QString& path, const QByteArray& bytes);
+
+/// Deletes a folder with everything in it and calls back from the event loop, after the writes handed to the
+/// background before. A missing folder counts as deleted.
 void removeFolder(const QString& path, std::function<void(bool removed)> onDone);
 
 } // namespace korvel::Files

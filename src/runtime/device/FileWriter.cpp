@@ -1,0 +1,155 @@
+#include "runtime/device/FileWriter.h"
+
+#include "runtime/device/Files.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace korvel::FileWriter {
+namespace {
+
+struct Job {
+    /// The file written, or empty for a job that only deletes.
+    QString path;
+    QByteArrayList pieces;
+    QStringList syncFirst;
+    QStringList removals;
+};
+
+void sync(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        ::fdatasync(file);
+        ::close(file);
+    }
+}
+
+void run(const Job& job)
+{
+    for (const QString& path : job.syncFirst)
+        sync(path);
+    if (!job.path.isEmpty()) {
+        QByteArray bytes;
+        qsizetype size = 0;
+        for (const QByteArray& piece : job.pieces)
+            size += piece.size();
+        bytes.reserve(size);
+        for (const QByteArray& piece : job.pieces)
+            bytes += piece;
+        // A failure leaves the old file, and the next write to the path tries again.
+        if (!Files::write(job.path, bytes))
+            return;
+    }
+    for (const QString& path : job.removals)
+        QFile::remove(path);
+}
+
+class Worker {
+public:
+    Worker() : _thread([this] { loop(); }) {}
+
+    ~Worker()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+    }
+
+    void put(Job job)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto waiting = std::ranges::find_if(_jobs, [&](const Job& other) {
+                return !job.path.isEmpty() && other.path == job.path && other.removals.isEmpty();
+            });
+            // Jobs that delete files run in their turn: those files may be needed until then.
+            ++_handedOver;
+            if (waiting != _jobs.end() && job.removals.isEmpty()) {
+                for (const QString& path : waiting->syncFirst) {
+                    if (!job.syncFirst.contains(path))
+                        job.syncFirst.append(path);
+                }
+                *waiting = std::move(job);
+                ++_dropped;
+            } else {
+                _jobs.push_back(std::move(job));
+            }
+        }
+        _changed.notify_all();
+    }
+
+    void wait()
+    {
+        std::unique_lock lock(_mutex);
+        const quint64 target = _handedOver;
+        _changed.wait(lock, [&] { return _done + _dropped >= target; });
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_jobs.empty())
+                return;
+            const Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            run(job);
+            lock.lock();
+            ++_done;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _jobs;
+    quint64 _handedOver = 0;
+    quint64 _done = 0;
+    quint64 _dropped = 0;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+Worker& worker()
+{
+    // Taken down at exit after it has written what it was given.
+    static Worker instance;
+    return instance;
+}
+
+} // namespace
+
+void write(const QString& path, QByteArrayList pieces, QStringList syncFirst, QStringList thenRemove)
+{
+    worker().put({.path = path,
+                  .pieces = std::move(pieces),
+                  .syncFirst = std::move(syncFirst),
+                  .removals = std::move(thenRemove)});
+}
+
+void remove(QStringList paths, QStringList syncFirst)
+{
+    worker().put({.path = {}, .pieces = {}, .syncFirst = std::move(syncFirst), .removals = std::move(paths)});
+}
+
+void wait()
+{
+    worker().wait();
+}
+
+} // namespace korvel::FileWriter
