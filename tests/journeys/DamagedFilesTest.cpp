@@ -1,14 +1,16 @@
 #include "editor/Editor.h"
+#include "editor/panel/History.h"
 #include "editor/surface/PanelLayers.h"
 #include "io/AppState.h"
 #include "io/LocalFile.h"
+#include "lang/L.h"
 #include "runtime/data/Json.h"
 #include "runtime/device/Device.h"
 #include "support/AppTest.h"
+#include "ui/Popup.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QScopeGuard>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -241,21 +243,35 @@ TEST_F(DamagedFiles, ADamagedAppStateLeavesTheUnsavedCharactersWhole)
     takeReports();
 }
 
+/// While it lives no file may grow; writing past the limit fails as it does on a full disk.
+class FullDisk {
+public:
+    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &_room), 0);
+        const rlimit full{0, _room.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    /// The disk has room again, also for whatever runs after the test in the same process.
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_room);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    void (*_oldHandler)(int);
+    rlimit _room{};
+};
+
 TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
 {
     useAndKill();
     const Files before = storedFiles();
-    // No file may grow any more; writing past the limit fails as it does on a full disk.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
-    const rlimit full{0, room.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    // The disk has room again for whatever runs after this test in the same process.
-    const auto makeRoom = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &room);
-        std::signal(SIGXFSZ, oldHandler);
-    });
+    const FullDisk full;
 
     launch();
 
@@ -263,6 +279,60 @@ TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
     moveSomething();
     EXPECT_EQ(storedFiles(), before);
     takeReports();
+}
+
+TEST_F(DamagedFiles, OnAFullDiskTheUserIsToldOnceAndTheFirstWriteThatSucceedsKeepsEverything)
+{
+    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
+    runAndKill([&] {
+        openPanel(0);
+        const AssetPtr prop = Editor::getInstance().layers().allAssets().front();
+        // The first drag picks the prop, and those after it move it.
+        Fingers::drag(*prop, {20, 0});
+        pause();
+        const double start = prop->x();
+        {
+            const FullDisk full;
+            for (int change = 0; change < 3; ++change) {
+                Fingers::drag(*prop, {20, 0});
+                pause();
+                EXPECT_EQ(Popup::isVisible(), change == 0) << "after change " << change;
+                if (Popup::isVisible()) {
+                    EXPECT_TRUE(Find::texts().contains(L::text("err-not-kept")))
+                        << Find::texts().join(" | ").toStdString();
+                    tap("okay");
+                }
+            }
+        }
+        EXPECT_FALSE(takeReports().empty()) << "the failed writes are reported as before";
+        Fingers::drag(*prop, {20, 0});
+        pause();
+        EXPECT_FALSE(Popup::isVisible());
+        int undos = 0;
+        for (auto steps = Editor::getInstance().history().stack(); steps.undo();)
+            ++undos;
+        QFile file(seen());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Json::encode(Value{{"start", start}, {"x", prop->x()}, {"undos", undos}}));
+    });
+    QFile file(seen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Value expected = Json::decode(file.readAll()).value_or(nullptr);
+    ASSERT_GE(expected["undos"].toInt(), 4) << "the three changes on the full disk and the one after";
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    const AssetPtr prop = Editor::getInstance().layers().allAssets().front();
+    EXPECT_EQ(prop->x(), expected["x"].toNumber());
+    int undos = 0;
+    for (; Editor::getInstance().canUndo() && undos < 30; ++undos) {
+        if (undos == 4) {
+            EXPECT_EQ(prop->x(), expected["start"].toNumber()) << "four steps back take back the four moves";
+        }
+        tap("undo");
+    }
+    EXPECT_EQ(undos, expected["undos"].toInt()) << "every step back is there";
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -71,12 +71,9 @@ public:
     {
         {
             const std::scoped_lock lock(_mutex);
-            const auto waiting = std::ranges::find_if(_jobs, [&](const Job& other) {
-                return !job.path.isEmpty() && other.path == job.path && other.removals.isEmpty();
-            });
-            // Jobs that delete files run in their turn: those files may be needed until then.
             ++_handedOver;
-            if (waiting != _jobs.end() && job.removals.isEmpty()) {
+            const auto waiting = job.removals.isEmpty() ? waitingWrite(job.path) : _jobs.end();
+            if (waiting != _jobs.end()) {
                 for (const QString& path : waiting->syncFirst) {
                     if (!job.syncFirst.contains(path))
                         job.syncFirst.append(path);
@@ -98,6 +95,19 @@ public:
     }
 
 private:
+    /// The write of that file that still waits and may be dropped for a later one. Jobs that delete files run in
+    /// their turn, since those files may be needed until then, so nothing is moved in front of them.
+    std::deque<Job>::iterator waitingWrite(const QString& path)
+    {
+        if (path.isEmpty())
+            return _jobs.end();
+        for (auto job = _jobs.rbegin(); job != _jobs.rend() && job->removals.isEmpty(); ++job) {
+            if (job->path == path)
+                return std::prev(job.base());
+        }
+        return _jobs.end();
+    }
+
     void loop()
     {
         std::unique_lock lock(_mutex);
