@@ -25,7 +25,7 @@ QStringList pathsOf(const std::vector<LocalFile>& files)
 {
     QStringList paths;
     for (const LocalFile& file : files) {
-        if (const auto path = file.path())
+        if (const auto& path = file.path())
             paths << *path;
     }
     return paths;

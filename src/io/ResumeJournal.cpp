@@ -1,6 +1,7 @@
 #include "io/ResumeJournal.h"
 
 #include "io/LocalFile.h"
+#include "runtime/device/FileWriter.h"
 
 #include <QRegularExpression>
 
@@ -137,7 +138,9 @@ bool ResumeJournal::write(const Value& state)
         _records.clear();
         return false;
     }
-    _records = std::move(named);
+    // What no state names any more goes on the worker: the oldest record has not been touched for many changes,
+    // and taking it apart here would cost more the longer the history is.
+    FileWriter::discard(std::make_shared<const Records>(std::exchange(_records, std::move(named))));
     _lastState = text;
     ++_statesInFile;
     LocalFile(_fileName).putBytesLater(pieces(text), {journal});

@@ -59,7 +59,9 @@ private:
     QString _stem;
     /// The records that the last state named, by the address of their members, which copies share.
     Records _records;
-    Json::Encoder _encoder;
+    /// Each new record is gathered anew, but most of the entries in it are still copies of those that the one before
+    /// held, and take over their text.
+    Json::Encoder _encoder{128};
     QByteArray _lastState;
     /// 0 until the first write of this process.
     int _file = 0;

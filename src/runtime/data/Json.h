@@ -18,9 +18,14 @@ QByteArray encode(const Value& value);
 /// one in the last value is not spelt out anew; its text is taken over.
 class Encoder {
 public:
+    /// Objects whose text is shorter than `shortestPassage` bytes are spelt out each time, which costs less than
+    /// keeping them.
+    explicit Encoder(size_t shortestPassage = 1024) : _shortestPassage(shortestPassage) {}
+
     QByteArray encode(const Value& value);
 
 private:
+    friend QByteArray encode(const Value& value);
     class Writer;
     /// Where an object stands in the text. Holding it keeps its storage from being changed or reused.
     struct Passage {
@@ -29,6 +34,7 @@ private:
         size_t length = 0;
     };
 
+    size_t _shortestPassage;
     std::string _text;
     /// By the address of their members, which copies share.
     std::map<const Value::Members*, Passage> _passages;

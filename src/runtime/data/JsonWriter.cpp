@@ -9,9 +9,6 @@ namespace korvel::Json {
 
 namespace {
 
-/// Shorter objects are quicker to write than to look up.
-constexpr size_t MIN_PASSAGE_LENGTH = 1024;
-
 void writeNumber(std::string& out, double number)
 {
     constexpr double WHOLE_LIMIT = 1e15;
@@ -53,20 +50,23 @@ void writeString(std::string& out, const QByteArray& utf8)
     out += '"';
 }
 
-/// Keys and most texts are plain ASCII, which goes in as it stands rather than through a UTF-8 copy.
+/// Keys and most texts are plain ASCII with nothing to escape, which goes in as it stands, in one pass, rather than
+/// through a UTF-8 copy.
 void writeString(std::string& out, QStringView text)
 {
-    if (!std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 0x80; }))
-        return writeString(out, text.toUtf8());
-    out += '"';
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(text.size()) + 2);
+    char* next = out.data() + start;
+    *next++ = '"';
     for (const QChar letter : text) {
-        const char byte = static_cast<char>(letter.unicode());
-        if (needsEscape(byte))
-            out += escaped(byte);
-        else
-            out += byte;
+        const char16_t code = letter.unicode();
+        if (code >= 0x80 || needsEscape(static_cast<char>(code))) {
+            out.resize(start);
+            return writeString(out, text.toUtf8());
+        }
+        *next++ = static_cast<char>(code);
     }
-    out += '"';
+    *next = '"';
 }
 
 } // namespace
@@ -74,7 +74,8 @@ void writeString(std::string& out, QStringView text)
 /// Fills an encoder, drawing on what the one before it wrote.
 class Encoder::Writer {
 public:
-    Writer(Encoder& next, const Encoder& last) : _out(next._text), _next(next), _last(last) {}
+    /// Without `next`, nothing is kept for another encoder to draw on.
+    Writer(std::string& out, Encoder* next, const Encoder& last) : _out(out), _next(next), _last(last) {}
 
     void write(const Value& value)
     {
@@ -108,8 +109,8 @@ private:
             _out.append(_last._text, known->second.start, known->second.length);
         else
             writeMembers(object.members());
-        if (const size_t length = _out.size() - start; length >= MIN_PASSAGE_LENGTH)
-            _next._passages[&object.members()] = {object, start, length};
+        if (const size_t length = _out.size() - start; _next && length >= _next->_shortestPassage)
+            _next->_passages[&object.members()] = {object, start, length};
     }
 
     void writeMembers(const Value::Members& members)
@@ -127,22 +128,25 @@ private:
     }
 
     std::string& _out;
-    Encoder& _next;
+    Encoder* _next;
     const Encoder& _last;
 };
 
 QByteArray Encoder::encode(const Value& value)
 {
-    Encoder next;
+    Encoder next(_shortestPassage);
     next._text.reserve(_text.size() + _text.size() / 8);
-    Writer(next, *this).write(value);
+    Writer(next._text, &next, *this).write(value);
     *this = std::move(next);
     return QByteArray::fromStdString(_text);
 }
 
 QByteArray encode(const Value& value)
 {
-    return Encoder().encode(value);
+    const Encoder none{};
+    std::string text;
+    Encoder::Writer(text, nullptr, none).write(value);
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace korvel::Json

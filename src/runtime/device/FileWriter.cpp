@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,8 @@ struct Job {
     QByteArrayList pieces;
     QStringList syncFirst;
     QStringList removals;
+    /// Destroyed on the worker once the job has run.
+    std::shared_ptr<const void> garbage;
 };
 
 void sync(const QString& path)
@@ -115,10 +118,12 @@ private:
             _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
             if (_jobs.empty())
                 return;
-            const Job job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            run(job);
+            {
+                const Job job = std::move(_jobs.front());
+                _jobs.pop_front();
+                lock.unlock();
+                run(job);
+            }
             lock.lock();
             ++_done;
             _changed.notify_all();
@@ -155,6 +160,11 @@ void write(const QString& path, QByteArrayList pieces, QStringList syncFirst, QS
 void remove(QStringList paths, QStringList syncFirst)
 {
     worker().put({.path = {}, .pieces = {}, .syncFirst = std::move(syncFirst), .removals = std::move(paths)});
+}
+
+void discard(std::shared_ptr<const void> garbage)
+{
+    worker().put({.path = {}, .pieces = {}, .syncFirst = {}, .removals = {}, .garbage = std::move(garbage)});
 }
 
 void wait()

@@ -3,6 +3,8 @@
 #include <QByteArrayList>
 #include <QStringList>
 
+#include <memory>
+
 /// Writes whole files away from the main thread.
 ///
 /// The app runs on one thread and shares nothing between threads, with this one exception. Replacing a large file
@@ -24,6 +26,11 @@ void write(const QString& path, QByteArrayList pieces, QStringList syncFirst = {
 
 /// Flushes the files of `syncFirst` to the disk and then deletes `paths`, once the jobs handed over before are done.
 void remove(QStringList paths, QStringList syncFirst = {});
+
+/// Destroys what is no longer needed on the worker, once the jobs handed over before are done, where it costs the
+/// main thread nothing: a large tree of values that was last used long ago, say, and is slow to take apart. Whatever
+/// it shares with the main thread must be counted by atomic references, as Qt's and the standard library's are.
+void discard(std::shared_ptr<const void> garbage);
 
 /// Returns once every job handed over so far is done.
 void wait();

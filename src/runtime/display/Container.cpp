@@ -55,8 +55,15 @@ DisplayObjectPtr Container::childAt(int index) const
 
 int Container::childIndex(const DisplayObject& child) const
 {
+    // Asking for every child in turn, as saving a panel does, would otherwise cost the square of their number.
+    const int hint = child._indexHint;
+    if (hint >= 0 && hint < std::ssize(_children) && _children[static_cast<size_t>(hint)].get() == &child)
+        return hint;
     const auto found = std::ranges::find(_children, &child, &DisplayObjectPtr::get);
-    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+    if (found == _children.end())
+        return -1;
+    child._indexHint = static_cast<int>(found - _children.begin());
+    return child._indexHint;
 }
 
 void Container::setChildIndex(const DisplayObject& child, int index)

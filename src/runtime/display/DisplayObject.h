@@ -159,6 +159,8 @@ private:
     std::unique_ptr<DisplayItem> _item;
     std::unique_ptr<DisplayItem> _halo;
     Container* _parent = nullptr;
+    /// Where the parent last found it among its children; checked before it is trusted.
+    mutable int _indexHint = -1;
     QString _name;
     QPointF _position;
     QPointF _pivot;
