@@ -6,6 +6,7 @@
 #include "lang/L.h"
 #include "runtime/data/Json.h"
 #include "runtime/device/Device.h"
+#include "runtime/device/FileWriter.h"
 #include "support/AppTest.h"
 #include "ui/Popup.h"
 
@@ -95,6 +96,8 @@ using Files = std::map<QString, QByteArray>;
 /// Every file below the app's storage folder, by its path there.
 Files storedFiles()
 {
+    // Not while a file is being replaced in the background.
+    FileWriter::wait();
     Files files;
     const QDir root(Device::storageDirectory());
     QDirIterator found(root.path(), QDir::Files, QDirIterator::Subdirectories);
