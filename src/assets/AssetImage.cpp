@@ -3,7 +3,6 @@
 #include "assets/Asset.h"
 #include "assets/AssetHost.h"
 #include "core/Shell.h"
-#include "graphics/BitmapManager.h"
 #include "graphics/FX.h"
 #include "graphics/TextureManager.h"
 #include "runtime/display/Image.h"
@@ -140,19 +139,19 @@ void AssetImage::redraw(const Artwork& artwork, double scale)
     const QRectF drawn = scaleToFit(clip, cappedScale(scale, area.size()), pad, room);
     if (artwork.beforeDrawing)
         artwork.beforeDrawing(drawn);
-    // Every drawing shares the one scratch bitmap, of which it clears only what it draws on. The texture copies that
-    // part, so that the next drawing may begin at once.
+    // Each drawing gets a bitmap of just the pixels that it covers, which then becomes the texture as it is: clearing
+    // and copying a part of a larger shared bitmap costs as much again as many a drawing.
     const QRect used({0, 0}, pixelSize(drawn.size(), room));
-    QImage& scratch = BitmapManager::getBMD(0, 0, 0, {}, used.size());
-    drawInParent(artwork.clip, scratch, used, QPointF(MARGIN, MARGIN) - drawn.topLeft());
-    const QRect kept = artwork.cropped ? croppedPart(scratch, used, area, clip.scaleX()) : QRect();
-    const QImage cropped = kept.isNull() ? QImage() : copyWithin(scratch, used, kept);
-    const QImage& pixels = kept.isNull() ? scratch : cropped;
+    QImage pixels(used.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    drawInParent(artwork.clip, pixels, used, QPointF(MARGIN, MARGIN) - drawn.topLeft());
+    const QRect kept = artwork.cropped ? croppedPart(pixels, used, area, clip.scaleX()) : QRect();
+    if (!kept.isNull())
+        pixels = copyWithin(pixels, used, kept);
 
     const auto format = filters > 0 || artwork.fullColor ? Texture::Format::FullColor : Texture::Format::Packed16;
-    show(TextureManager::getInstance().fromBitmapData(_asset.getUniqueName(), pixels,
-                                                      kept.isNull() ? used.size() : kept.size(),
-                                                      TextureManager::FLAG_VOLATILE, format),
+    show(TextureManager::getInstance().adoptBitmap(_asset.getUniqueName(), std::move(pixels),
+                                                   TextureManager::FLAG_VOLATILE, format),
          area, artwork.solid);
     _dirty = false;
 }

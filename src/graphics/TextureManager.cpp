@@ -11,6 +11,14 @@ TexturePtr TextureManager::fromBitmapData(const QString& name, const QImage& bit
     return entry.texture;
 }
 
+TexturePtr TextureManager::adoptBitmap(const QString& name, QImage bitmap, int flags, Texture::Format format)
+{
+    Entry& entry = _entries[name];
+    if (!entry.texture || (flags & FLAG_VOLATILE))
+        entry = {Texture::adopt(std::move(bitmap), format), flags};
+    return entry.texture;
+}
+
 bool TextureManager::freeTextureByName(const QString& name)
 {
     return _entries.erase(name) > 0;

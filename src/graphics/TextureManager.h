@@ -21,6 +21,9 @@ public:
     TexturePtr fromBitmapData(const QString& name, const QImage& bitmap, QSize size = {}, int flags = FLAG_DEFAULT,
                               Texture::Format format = Texture::Format::Packed16);
 
+    /// The same with a bitmap that the texture keeps as it is, which nothing else may draw on afterwards.
+    TexturePtr adoptBitmap(const QString& name, QImage bitmap, int flags, Texture::Format format);
+
     /// False for an unknown name.
     bool freeTextureByName(const QString& name);
     void freeTextureByRef(const TexturePtr& texture);

@@ -12,6 +12,12 @@ TexturePtr Texture::fromImage(const QImage& image, Format format, QSize size)
     return TexturePtr(new Texture(std::move(pixels), format));
 }
 
+TexturePtr Texture::adopt(QImage image, Format format)
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return TexturePtr(new Texture(std::move(image), format));
+}
+
 TexturePtr Texture::fromDenseImage(const QImage& image, QSizeF naturalSize, Format format)
 {
     TexturePtr texture = fromImage(image, format);

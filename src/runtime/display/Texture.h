@@ -17,6 +17,8 @@ public:
     /// Takes the top left `size` pixels of the image, or all of it when no size is given. The caller may draw on its
     /// image again at once.
     static std::shared_ptr<Texture> fromImage(const QImage& image, Format format = Format::FullColor, QSize size = {});
+    /// Keeps the image itself, without copying its pixels: the caller hands over an image that nothing else draws on.
+    static std::shared_ptr<Texture> adopt(QImage image, Format format);
     /// A picture that measures `naturalSize` however many pixels it has, so that it stays sharp when enlarged.
     static std::shared_ptr<Texture> fromDenseImage(const QImage& image, QSizeF naturalSize, Format format);
     static std::shared_ptr<Texture> fromColor(QSize size, const QColor& color);
