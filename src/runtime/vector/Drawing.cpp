@@ -12,19 +12,6 @@ namespace {
 /// How many mitred outlines are remembered: a redrawn bubble keeps its outline when only its colours change.
 constexpr std::size_t MEASURED_OUTLINES = 16;
 
-bool samePath(const QPainterPath& one, const QPainterPath& other)
-{
-    if (one.elementCount() != other.elementCount())
-        return false;
-    for (int index = 0; index < one.elementCount(); ++index) {
-        const QPainterPath::Element& mine = one.elementAt(index);
-        const QPainterPath::Element& theirs = other.elementAt(index);
-        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
-            return false;
-    }
-    return true;
-}
-
 /// Mitres reach out from corners by as much as the limit lets them, so the outline is stroked to be measured; since
 /// that costs as much as drawing it, the last few measures are kept.
 QRectF mitredBounds(const QPainterPath& path, const LineStyle& line)
@@ -72,6 +59,19 @@ LineScaleMode lineScaleModeNamed(const QString& name)
     if (name == "horizontal")
         return LineScaleMode::HORIZONTAL;
     return name == "vertical" ? LineScaleMode::VERTICAL : LineScaleMode::NORMAL;
+}
+
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
 }
 
 QPen LineStyle::pen(double penWidth) const

@@ -17,6 +17,10 @@ enum class LineScaleMode { NORMAL, NONE, HORIZONTAL, VERTICAL };
 /// Reads "none", "horizontal" and "vertical"; any other name is the normal mode.
 LineScaleMode lineScaleModeNamed(const QString& name);
 
+/// The same elements at exactly the same points, with the same fill rule, where QPainterPath's own comparison allows
+/// for rounding: for caches of what was measured or stroked from a path.
+bool samePath(const QPainterPath& one, const QPainterPath& other);
+
 /// How an area is painted: with a colour, a gradient or a picture.
 struct FillStyle {
     QBrush brush;

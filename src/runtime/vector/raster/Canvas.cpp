@@ -86,19 +86,6 @@ std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransf
     return near;
 }
 
-bool samePath(const QPainterPath& one, const QPainterPath& other)
-{
-    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
-        return false;
-    for (int index = 0; index < one.elementCount(); ++index) {
-        const QPainterPath::Element& mine = one.elementAt(index);
-        const QPainterPath::Element& theirs = other.elementAt(index);
-        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
-            return false;
-    }
-    return true;
-}
-
 /// Exactly, where QTransform's own comparison allows for rounding.
 bool sameTransform(const QTransform& one, const QTransform& other)
 {
