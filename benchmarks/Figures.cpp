@@ -22,6 +22,7 @@
 #include "graphics/Palette.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
+#include "runtime/device/FileWriter.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Window.h"
 
@@ -430,10 +431,44 @@ qsizetype undoDepth(const QJsonValue& value)
     return -1;
 }
 
+/// The calling thread's page faults and context switches so far.
+struct ThreadEvents {
+    double minorFaults = 0;
+    double majorFaults = 0;
+    double waits = 0;
+    double preemptions = 0;
+};
+
+ThreadEvents threadEvents()
+{
+    ThreadEvents events;
+    QFile stat("/proc/thread-self/stat");
+    if (stat.open(QIODevice::ReadOnly)) {
+        // The fields after the command's name, which may hold spaces, start with the state.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 9) {
+            events.minorFaults = fields[7].toDouble();
+            events.majorFaults = fields[9].toDouble();
+        }
+    }
+    QFile status("/proc/thread-self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                events.waits = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                events.preemptions = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+        }
+    }
+    return events;
+}
+
 /// An undoable move of a prop that leaves so many undo steps, beside writing the resume file that it leaves, as it is,
-/// safely. At the full depth each change pushes the oldest step out. Below it, the history is started again before
-/// each change from the panel as it stands, and the panel has been changed once before, so that a change at either
-/// depth does the same apart from the steps that it keeps.
+/// safely. At the full depth each change pushes the oldest step out, and an untimed change goes before it. Below it,
+/// the history is started again before each change from the panel as it stands, and the panel has been changed once
+/// before, so that a change at either depth does the same apart from the steps that it keeps, and comes after the
+/// same work. Only the main thread's own time counts: the worker has written the last file before the change starts.
 void edit_commit(benchmark::State& state)
 {
     const int props = static_cast<int>(state.range(0));
@@ -457,11 +492,26 @@ void edit_commit(benchmark::State& state)
     const QString copy = Device::storageDirectory() + "/cache/bench-app-state.json";
     QByteArray bytes;
     Pairs pairs(state);
+    ThreadEvents events;
     for (auto _ : state) {
-        if (!full)
+        // Either way the change comes right after the history has taken a step and the app has come to rest, with
+        // the worker idle, so that the change is timed alone and in the same state of the caches.
+        if (full)
+            move();
+        else
             restart();
-        const Cost measured = costOf(move);
         crowd.settle();
+        FileWriter::wait();
+        const ThreadEvents before = threadEvents();
+        const Cost measured = costOf(move);
+        const ThreadEvents after = threadEvents();
+        events.minorFaults += after.minorFaults - before.minorFaults;
+        events.majorFaults += after.majorFaults - before.majorFaults;
+        events.waits += after.waits - before.waits;
+        events.preemptions += after.preemptions - before.preemptions;
+        crowd.settle();
+        // The file as the worker leaves it.
+        FileWriter::wait();
         bytes = resumeFile();
         const Cost baseline = costOf([&] {
             QSaveFile file(copy);
@@ -473,6 +523,12 @@ void edit_commit(benchmark::State& state)
     }
     pairs.report();
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    // What the main thread met in the kernel during a change, on average.
+    const double changes = static_cast<double>(state.iterations());
+    state.counters["minflt"] = events.minorFaults / changes;
+    state.counters["majflt"] = events.majorFaults / changes;
+    state.counters["vcsw"] = events.waits / changes;
+    state.counters["ivcsw"] = events.preemptions / changes;
     // The depth as the resume state has it, so that the figure is known to be taken where it says.
     state.counters["depth"] = static_cast<double>(undoDepth(QJsonDocument::fromJson(bytes).object()));
     QFile::remove(copy);
