@@ -38,6 +38,9 @@ void LabelledSlider::setUp(const SliderRange& range, QPointF corner, double room
 {
     _command = range.command;
     _isVertical = isVertical;
+    // On a small phone the full length would run the slider and its label off the stage: from beside the back button
+    // its end would fall at about 1.4 times the stage's width upright, or its height sideways. There it keeps to the
+    // room that is left, with the label still beyond its end.
     room -= labelGap() + UI::pixels(LABEL_ROOM);
     const double thickness = UI::pixels(KorvelTheme::getButtonSize());
     const double length = std::max(thickness, std::min(room, UI::pixels(LENGTH)));

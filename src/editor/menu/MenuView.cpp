@@ -170,8 +170,10 @@ void MenuView::showProps(ModeParams params)
     Picker::recent().apply(MODE_PROP, params, Clock::now());
     props.load(MODE_PROP, params, {.stage = stageSize(), .editor = panel.size(), .isLandscape = isLandscape});
     // Hung from the stage's top edge and ending at the panel's right edge, or standing on the row of packs below the
-    // panel, from the stage's left edge, which it runs the stage's width from. Beside the panel it ends at the panel's
-    // edge rather than a gap beyond it, where the packs begin, nudged half a gap towards the panel.
+    // panel, from the stage's left edge. Beside the panel it ends at the panel's edge rather than a gap beyond it: on a
+    // tablet or a phone held sideways the packs stand under their row of buttons, half a gap from the panel, and a gap
+    // beyond would lay the props over them. Below the panel it stays at the stage's left edge even when it scrolls:
+    // it then runs the stage's width, as on a small phone held upright, and half a gap in would run it off the stage.
     const double gap = UI::pixels(KorvelTheme::getGap());
     props.setPosition(isLandscape ? QPointF(panel.right() - props.width(), 0)
                                   : QPointF(0, panel.bottom() - props.height() + gap));

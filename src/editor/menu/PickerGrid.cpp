@@ -116,6 +116,8 @@ PickerGrid PickerGrid::fit(const PickerRoom& room, int count)
     if (!room.isLandscape)
         grid.size.setWidth(isProps && !grid.isShrunk ? width : grid.isPaging ? width - x : tileWidth * columns);
     else
+        // Colours beside the panel set no width but where they scroll: a list without a width takes all its lines,
+        // so one that scrolls sideways would run them off the stage and have nothing left to scroll.
         grid.size.setWidth(isColor && !grid.isPaging ? 0 : tileWidth * columns);
     return grid;
 }
