@@ -8,6 +8,7 @@
 #include "editor/menu/EyeMover.h"
 #include "editor/menu/MenuElements.h"
 #include "editor/menu/MenuFixture.h"
+#include "editor/menu/MenuView.h"
 #include "runtime/controls/Button.h"
 #include "runtime/controls/Styles.h"
 #include "runtime/controls/Tile.h"
@@ -489,6 +490,17 @@ TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
     ASSERT_EQ(mode(), MODE_PROP_PACK);
     EXPECT_TRUE(Find::button("search")->isEnabled());
     EXPECT_EQ(Find::button("search")->alpha(), 1);
+
+    // A mode that places a button without a state keeps the last one, also for a button made anew after an unload.
+    MenuView view(menu());
+    view.show(MODE_PROP_PACK, {}, {.n = {"search"}, .enabled = {{"search", false}}});
+    view.show(MODE_MOVE, {}, {.n = {"flip-h"}});
+    view.unload();
+    view.show(MODE_PROP_PACK, {}, {.n = {"search"}});
+    Button* const search = view.elements().button("search");
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->isEnabled());
+    EXPECT_DOUBLE_EQ(search->alpha(), 0.6);
 }
 
 TEST_F(MenuTest, AListOpenedAgainIsBuiltAnewAndAPickKeepsIt)
@@ -555,4 +567,14 @@ TEST_F(MenuTest, TheControlsStandWhereTheirRulesPutThem)
     ASSERT_TRUE(slider && label);
     EXPECT_EQ(slider->position(), QPointF(panel.right() + gap, button + 2 * gap));
     EXPECT_NEAR(label->bounds().center().x(), UI::pixels(32), 1);
+
+    // The props over the panel end at its edge, short of the packs that stand half a gap from it.
+    menu().setMode(MODE_MAIN, {}, true);
+    tap("add-prop");
+    pickAt(1);
+    const auto props = Find::named("picker-props");
+    ASSERT_TRUE(props);
+    EXPECT_EQ(props->position().y(), 0);
+    EXPECT_EQ(props->position().x() + props->bounds().width(), panel.right());
+    EXPECT_EQ(picker().position().x(), panel.right() + gap - std::round(gap / 2));
 }
