@@ -11,6 +11,7 @@
 #include "runtime/device/Clock.h"
 #include "runtime/device/ImagePicker.h"
 #include "support/AppTest.h"
+#include "support/OnePictureLibrary.h"
 #include "support/Wait.h"
 
 namespace korvel {
@@ -147,19 +148,6 @@ TEST_P(FaultyServer, NeverCrashesSpinsForEverOrLosesThePanel)
 INSTANTIATE_TEST_SUITE_P(EachRequest, FaultyServer,
                          testing::Combine(testing::ValuesIn(REQUESTS), testing::ValuesIn(FAULTS)), nameOf);
 
-/// A photo library that hands over one picture as soon as it is opened.
-struct OnePictureLibrary : ImagePicker {
-    bool isCameraAvailable() const override { return false; }
-    void openCamera(Answer answer) override { answer({}); }
-    bool isLibraryAvailable() const override { return true; }
-    void openLibrary(Answer answer) override
-    {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(QColor(40, 120, 200));
-        answer(picture);
-    }
-};
-
 /// A user who has moved something in a panel and not saved it, when the server fails.
 class FaultyServerOverUnsavedWork : public MenuFixture {
 protected:
@@ -217,7 +205,7 @@ TEST_F(FaultyServerOverUnsavedWork, AfterAStalledStartTheSameLinkBringsTheChange
 
 TEST_F(FaultyServerOverUnsavedWork, APhotoWhoseCatalogueCannotBeReloadedLeadsBackToTheChangedPanel)
 {
-    ImagePicker::install(std::make_shared<OnePictureLibrary>());
+    ImagePicker::install(std::make_shared<OnePictureLibrary>(QSize(64, 48)));
     openPanel(0);
     moveSomething();
     const double movedX = firstAsset()->x();

@@ -9,6 +9,7 @@
 #include "runtime/device/Clock.h"
 #include "runtime/device/ImagePicker.h"
 #include "runtime/display/Window.h"
+#include "support/OnePictureLibrary.h"
 #include "utils/Utils.h"
 
 #include <QDir>
@@ -24,19 +25,6 @@ namespace {
 using namespace Globals;
 using testing::Contains;
 using testing::SizeIs;
-
-/// A photo library that hands over one picture as soon as it is opened.
-struct OnePictureLibrary : ImagePicker {
-    bool isCameraAvailable() const override { return false; }
-    void openCamera(Answer answer) override { answer({}); }
-    bool isLibraryAvailable() const override { return true; }
-    void openLibrary(Answer answer) override
-    {
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(QColor(40, 120, 200));
-        answer(picture);
-    }
-};
 
 /// The real app, worked by touch against the demo server, as a user works it.
 class Journey : public MenuFixture {
