@@ -152,7 +152,10 @@ void Asset::setSilhouette(bool silhouette, bool doUpdate)
 
 Value Asset::getExtraData() const
 {
-    return {{"bv", _blurAmount}, {"ba", _blurAngle}, {"gv", _glowAmount}};
+    const std::array numbers{_blurAmount, _blurAngle, _glowAmount};
+    if (!_extraData || _extraData->first != numbers)
+        _extraData.emplace(numbers, Value{{"bv", _blurAmount}, {"ba", _blurAngle}, {"gv", _glowAmount}});
+    return _extraData->second;
 }
 
 void Asset::setExtraData(const Value& data)

@@ -221,6 +221,9 @@ private:
     double _opacity = 1;
     double _blurAngle = 0;
     bool _silhouette = false;
+    /// The extra data as last given, with the numbers that it was made of: an unchanged asset gives the very same
+    /// record, which the panel record and the resume file take over as they stand.
+    mutable std::optional<std::pair<std::array<double, 3>, Value>> _extraData;
     std::vector<std::weak_ptr<Asset>> _targetDialogs;
 
     AssetImage _image{*this};

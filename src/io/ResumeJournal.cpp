@@ -16,11 +16,6 @@ const QByteArray STATE = R"({"@state":)";
 const QByteArray REFERENCE = R"({"@ref":")";
 const QByteArray REFERENCE_END = R"("})";
 
-QByteArray definition(const QByteArray& id, const QByteArray& text)
-{
-    return DEFINITION + id + DEFINITION_VALUE + text + "}\n";
-}
-
 /// The records' texts by their ids, and the states, from whole lines.
 struct Lines {
     std::map<QByteArray, QByteArray> records;
@@ -129,11 +124,13 @@ bool ResumeJournal::write(const Value& state)
     }
 
     Records named;
-    QByteArray definitions;
+    // The lines in pieces, which are put together once: a record's text is long.
+    QByteArrayList lines;
     bool takesOlder = false;
-    const QByteArray text = withReferences(state, named, definitions, takesOlder);
+    const QByteArray text = withReferences(state, named, lines, takesOlder);
+    lines << STATE << text << "}\n";
     const LocalFile journal(journalName(_file));
-    if (!LocalFile(journal).appendBytes(definitions + STATE + text + "}\n")) {
+    if (!LocalFile(journal).appendBytes(lines.join())) {
         // Nothing of it is in the journal; the next state brings every record that it needs.
         _records.clear();
         return false;
@@ -162,7 +159,8 @@ void ResumeJournal::forget()
     _statesInFile = 0;
 }
 
-QByteArray ResumeJournal::withReferences(const Value& state, Records& named, QByteArray& definitions, bool& takesOlder)
+QByteArray ResumeJournal::withReferences(const Value& state, Records& named, QByteArrayList& definitions,
+                                         bool& takesOlder)
 {
     const Value& editorState = state["data"];
     if (!editorState.has("undoStack"))
@@ -183,7 +181,7 @@ QByteArray ResumeJournal::withReferences(const Value& state, Records& named, QBy
     return Json::encode(written);
 }
 
-Value ResumeJournal::reference(const Value& record, Records& named, QByteArray& definitions, bool& takesOlder)
+Value ResumeJournal::reference(const Value& record, Records& named, QByteArrayList& definitions, bool& takesOlder)
 {
     const Value::Members* key = &record.members();
     auto known = named.find(key);
@@ -194,7 +192,7 @@ Value ResumeJournal::reference(const Value& record, Records& named, QByteArray& 
         } else {
             const QByteArray id = QByteArray::number(_file) + '.' + QByteArray::number(++_nextID);
             known = named.insert({key, {record, id, _encoder.encode(record)}}).first;
-            definitions += definition(id, known->second.text);
+            definitions << DEFINITION << id << DEFINITION_VALUE << known->second.text << "}\n";
         }
     }
     return {{"@ref", QString::fromLatin1(known->second.id)}};

@@ -49,8 +49,8 @@ private:
     std::vector<int> journalNumbers() const;
     /// The state as written, with a reference for each record, and the records that it names.
     /// `takesOlder` tells whether a record of it is defined in the journal before this state.
-    QByteArray withReferences(const Value& state, Records& named, QByteArray& definitions, bool& takesOlder);
-    Value reference(const Value& record, Records& named, QByteArray& definitions, bool& takesOlder);
+    QByteArray withReferences(const Value& state, Records& named, QByteArrayList& definitions, bool& takesOlder);
+    Value reference(const Value& record, Records& named, QByteArrayList& definitions, bool& takesOlder);
     /// The file's text in pieces, the records' texts among them.
     QByteArrayList pieces(const QByteArray& state) const;
     void startNextFile();

@@ -394,7 +394,9 @@ Value Char::getSaveData() const
                 {"z", assetHost().getZIndex(*this)}};
     for (const auto& [key, field] : packPose())
         entry.set(key, field->text());
-    return entry;
+    if (entry != _lastRecord)
+        _lastRecord = std::move(entry);
+    return _lastRecord;
 }
 
 StashKey Char::stashKey() const

@@ -156,6 +156,9 @@ private:
     mutable std::array<PackedField, 4> _packed;
     mutable std::optional<quint64> _binding;
     mutable Value _boundGenome;
+    /// The record last given. An unchanged character gives the same value again, not merely an equal one, and the
+    /// resume file takes over its text as it stands.
+    mutable Value _lastRecord;
 };
 
 } // namespace korvel

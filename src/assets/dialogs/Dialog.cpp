@@ -157,21 +157,24 @@ void Dialog::readLayout(const Value& data)
 Value Dialog::getSaveData() const
 {
     const AssetPtr asset = target();
-    return {{"x", x()},
-            {"y", y()},
-            {"sm", _look.shape},
-            {"s", _look.spike},
-            {"w", _width},
-            {"h", height()},
-            {"z", assetHost().getZIndex(*this)},
-            {"r", rotation()},
-            {"p", _look.padding},
-            {"t", _text},
-            {"ff", joined(_styles.fonts(_text.size()))},
-            {"st", Utils::encode(_styles.toValue())},
-            {"tgt", asset ? assetHost().getTargetIndex(*asset) : -1},
-            {"k", _look.fillColorID},
-            {"ex", Utils::encode(getExtraData())}};
+    Value entry{{"x", x()},
+                {"y", y()},
+                {"sm", _look.shape},
+                {"s", _look.spike},
+                {"w", _width},
+                {"h", height()},
+                {"z", assetHost().getZIndex(*this)},
+                {"r", rotation()},
+                {"p", _look.padding},
+                {"t", _text},
+                {"ff", joined(_styles.fonts(_text.size()))},
+                {"st", Utils::encode(_styles.toValue())},
+                {"tgt", asset ? assetHost().getTargetIndex(*asset) : -1},
+                {"k", _look.fillColorID},
+                {"ex", Utils::encode(getExtraData())}};
+    if (entry != _lastRecord)
+        _lastRecord = std::move(entry);
+    return _lastRecord;
 }
 
 Value Dialog::getExtraData() const

@@ -157,6 +157,9 @@ private:
     std::weak_ptr<Asset> _target;
     std::optional<TailOffset> _spikeOffset;
     std::optional<SpikePosition> _spikePosition;
+    /// The record last given. An unchanged bubble gives the same value again, not merely an equal one, and the
+    /// resume file takes over its text as it stands.
+    mutable Value _lastRecord;
 };
 
 } // namespace korvel

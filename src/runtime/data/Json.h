@@ -6,7 +6,6 @@
 
 #include <map>
 #include <optional>
-#include <string>
 
 /// JSON text in UTF-8. Members keep their order both ways.
 namespace korvel::Json {
@@ -20,7 +19,7 @@ class Encoder {
 public:
     /// Objects whose text is shorter than `shortestPassage` bytes are spelt out each time, which costs less than
     /// keeping them.
-    explicit Encoder(size_t shortestPassage = 1024) : _shortestPassage(shortestPassage) {}
+    explicit Encoder(qsizetype shortestPassage = 1024) : _shortestPassage(shortestPassage) {}
 
     QByteArray encode(const Value& value);
 
@@ -30,12 +29,12 @@ private:
     /// Where an object stands in the text. Holding it keeps its storage from being changed or reused.
     struct Passage {
         Value object;
-        size_t start = 0;
-        size_t length = 0;
+        qsizetype start = 0;
+        qsizetype length = 0;
     };
 
-    size_t _shortestPassage;
-    std::string _text;
+    qsizetype _shortestPassage;
+    QByteArray _text;
     /// By the address of their members, which copies share.
     std::map<const Value::Members*, Passage> _passages;
 };

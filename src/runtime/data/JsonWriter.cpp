@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace korvel::Json {
 
 namespace {
 
-void writeNumber(std::string& out, double number)
+void writeNumber(QByteArray& out, double number)
 {
     constexpr double WHOLE_LIMIT = 1e15;
     char digits[32];
     if (!std::isfinite(number))
         out += "null";
     else if (std::abs(number) < WHOLE_LIMIT && number == std::trunc(number))
-        out.append(digits, std::to_chars(digits, std::end(digits), static_cast<qint64>(number)).ptr);
+        out.append(digits, std::to_chars(digits, std::end(digits), static_cast<qint64>(number)).ptr - digits);
     else
-        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr - digits);
 }
 
 bool needsEscape(char byte)
@@ -26,36 +25,36 @@ bool needsEscape(char byte)
     return byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ';
 }
 
-std::string escaped(char byte)
+void writeEscaped(QByteArray& out, char byte)
 {
     constexpr char HEX_DIGITS[] = "0123456789abcdef";
     switch (byte) {
     case '"':
-    case '\\': return {'\\', byte};
-    case '\n': return "\\n";
-    default: return {'\\', 'u', '0', '0', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xf]};
+    case '\\': out.append('\\').append(byte); break;
+    case '\n': out.append("\\n"); break;
+    default: out.append("\\u00").append(HEX_DIGITS[byte >> 4]).append(HEX_DIGITS[byte & 0xf]);
     }
 }
 
-void writeString(std::string& out, const QByteArray& utf8)
+void writeString(QByteArray& out, const QByteArray& utf8)
 {
     out += '"';
     for (const char* next = utf8.begin(); next != utf8.end();) {
         const char* special = std::find_if(next, utf8.end(), needsEscape);
-        out.append(next, special);
+        out.append(next, special - next);
         next = special;
         if (special != utf8.end())
-            out += escaped(*next++);
+            writeEscaped(out, *next++);
     }
     out += '"';
 }
 
 /// Keys and most texts are plain ASCII with nothing to escape, which goes in as it stands, in one pass, rather than
 /// through a UTF-8 copy.
-void writeString(std::string& out, QStringView text)
+void writeString(QByteArray& out, QStringView text)
 {
-    const size_t start = out.size();
-    out.resize(start + static_cast<size_t>(text.size()) + 2);
+    const qsizetype start = out.size();
+    out.resize(start + text.size() + 2);
     char* next = out.data() + start;
     *next++ = '"';
     for (const QChar letter : text) {
@@ -75,7 +74,7 @@ void writeString(std::string& out, QStringView text)
 class Encoder::Writer {
 public:
     /// Without `next`, nothing is kept for another encoder to draw on.
-    Writer(std::string& out, Encoder* next, const Encoder& last) : _out(out), _next(next), _last(last) {}
+    Writer(QByteArray& out, Encoder* next, const Encoder& last) : _out(out), _next(next), _last(last) {}
 
     void write(const Value& value)
     {
@@ -104,12 +103,12 @@ private:
 
     void writeObject(const Value& object)
     {
-        const size_t start = _out.size();
+        const qsizetype start = _out.size();
         if (const auto known = _last._passages.find(&object.members()); known != _last._passages.end())
-            _out.append(_last._text, known->second.start, known->second.length);
+            _out.append(_last._text.constData() + known->second.start, known->second.length);
         else
             writeMembers(object.members());
-        if (const size_t length = _out.size() - start; _next && length >= _next->_shortestPassage)
+        if (const qsizetype length = _out.size() - start; _next && length >= _next->_shortestPassage)
             _next->_passages[&object.members()] = {object, start, length};
     }
 
@@ -127,7 +126,7 @@ private:
         _out += '}';
     }
 
-    std::string& _out;
+    QByteArray& _out;
     Encoder* _next;
     const Encoder& _last;
 };
@@ -135,18 +134,19 @@ private:
 QByteArray Encoder::encode(const Value& value)
 {
     Encoder next(_shortestPassage);
+    // The text is handed out as it is, and shared, so it is written into storage of its own.
     next._text.reserve(_text.size() + _text.size() / 8);
     Writer(next._text, &next, *this).write(value);
     *this = std::move(next);
-    return QByteArray::fromStdString(_text);
+    return _text;
 }
 
 QByteArray encode(const Value& value)
 {
     const Encoder none{};
-    std::string text;
+    QByteArray text;
     Encoder::Writer(text, nullptr, none).write(value);
-    return QByteArray::fromStdString(text);
+    return text;
 }
 
 } // namespace korvel::Json
