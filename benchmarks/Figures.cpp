@@ -468,7 +468,8 @@ ThreadEvents threadEvents()
 /// safely. At the full depth each change pushes the oldest step out, and an untimed change goes before it. Below it,
 /// the history is started again before each change from the panel as it stands, and the panel has been changed once
 /// before, so that a change at either depth does the same apart from the steps that it keeps, and comes after the
-/// same work. Only the main thread's own time counts: the worker has written the last file before the change starts.
+/// same work. Only the main thread's own time counts: the worker holds a write back for a moment, as it does after
+/// every change, and writes nothing while the change runs.
 void edit_commit(benchmark::State& state)
 {
     const int props = static_cast<int>(state.range(0));
@@ -494,14 +495,13 @@ void edit_commit(benchmark::State& state)
     Pairs pairs(state);
     ThreadEvents events;
     for (auto _ : state) {
-        // Either way the change comes right after the history has taken a step and the app has come to rest, with
-        // the worker idle, so that the change is timed alone and in the same state of the caches.
+        // Either way the change comes right after the history has taken a step and the app has come to rest, so that
+        // the change is timed alone and in the same state of the caches.
         if (full)
             move();
         else
             restart();
         crowd.settle();
-        FileWriter::wait();
         const ThreadEvents before = threadEvents();
         const Cost measured = costOf(move);
         const ThreadEvents after = threadEvents();

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -17,6 +18,13 @@
 namespace korvel::FileWriter {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// How long a write that a later one may take the place of waits before it runs. A burst of changes then costs one
+/// write, and the one that lands is always the last; none of it runs while the main thread is still busy with the
+/// change that handed it over.
+constexpr auto QUIET_PERIOD = std::chrono::milliseconds(200);
+
 struct Job {
     /// The file written, or empty for a job that only deletes.
     QString path;
@@ -25,6 +33,10 @@ struct Job {
     QStringList removals;
     /// Destroyed on the worker once the job has run.
     std::shared_ptr<const void> garbage;
+    /// When a write that may be dropped runs at the earliest.
+    Clock::time_point due;
+
+    bool mayBeDropped() const { return !path.isEmpty() && removals.isEmpty(); }
 };
 
 void sync(const QString& path)
@@ -75,12 +87,15 @@ public:
         {
             const std::scoped_lock lock(_mutex);
             ++_handedOver;
+            job.due = Clock::now() + QUIET_PERIOD;
             const auto waiting = job.removals.isEmpty() ? waitingWrite(job.path) : _jobs.end();
             if (waiting != _jobs.end()) {
                 for (const QString& path : waiting->syncFirst) {
                     if (!job.syncFirst.contains(path))
                         job.syncFirst.append(path);
                 }
+                // Changes that never pause still have their file written at that pace.
+                job.due = waiting->due;
                 *waiting = std::move(job);
                 ++_dropped;
             } else {
@@ -94,7 +109,10 @@ public:
     {
         std::unique_lock lock(_mutex);
         const quint64 target = _handedOver;
+        ++_waiting;
+        _changed.notify_all();
         _changed.wait(lock, [&] { return _done + _dropped >= target; });
+        --_waiting;
     }
 
 private:
@@ -118,6 +136,12 @@ private:
             _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
             if (_jobs.empty())
                 return;
+            if (isQuiet(_jobs.front())) {
+                // A later write may still take its place; whoever waits for the writes has them now.
+                const Clock::time_point due = _jobs.front().due;
+                _changed.wait_until(lock, due, [&] { return _jobs.empty() || !isQuiet(_jobs.front()); });
+                continue;
+            }
             {
                 const Job job = std::move(_jobs.front());
                 _jobs.pop_front();
@@ -130,12 +154,19 @@ private:
         }
     }
 
+    bool isQuiet(const Job& job) const
+    {
+        return job.mayBeDropped() && !_stopping && _waiting == 0 && Clock::now() < job.due;
+    }
+
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
     quint64 _handedOver = 0;
     quint64 _done = 0;
     quint64 _dropped = 0;
+    /// Callers of `wait`, for whom nothing is held back.
+    int _waiting = 0;
     bool _stopping = false;
     std::thread _thread;
 };

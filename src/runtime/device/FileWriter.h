@@ -19,9 +19,10 @@
 namespace korvel::FileWriter {
 
 /// Replaces the file with the pieces put together, once the jobs handed over before are done. A write to the same
-/// path that still waits is dropped for this one, which takes its place in the queue. The files of `syncFirst` are
-/// flushed to the disk before, and those of `thenRemove` are deleted when the write has succeeded; a write with
-/// such files is never dropped. After a failure the old file is still whole.
+/// path that still waits is dropped for this one, which takes its place in the queue; such a write waits a moment
+/// before it runs, so that a burst of them costs one. The files of `syncFirst` are flushed to the disk before, and
+/// those of `thenRemove` are deleted when the write has succeeded; a write with such files is never dropped and
+/// never waits. After a failure the old file is still whole.
 void write(const QString& path, QByteArrayList pieces, QStringList syncFirst = {}, QStringList thenRemove = {});
 
 /// Flushes the files of `syncFirst` to the disk and then deletes `paths`, once the jobs handed over before are done.
@@ -32,7 +33,7 @@ void remove(QStringList paths, QStringList syncFirst = {});
 /// it shares with the main thread must be counted by atomic references, as Qt's and the standard library's are.
 void discard(std::shared_ptr<const void> garbage);
 
-/// Returns once every job handed over so far is done.
+/// Returns once every job handed over so far is done, without the moment that a write waits.
 void wait();
 
 } // namespace korvel::FileWriter

@@ -3,7 +3,9 @@
 #include "runtime/device/Files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -41,6 +43,19 @@ TEST(FileWriter, WritesTheLastOfTheWritesToAFileInTheirOrderWithRemovals)
     FileWriter::wait();
     EXPECT_EQ(Files::read(path), "last");
     EXPECT_FALSE(QFile::exists(other)) << "removed once the write has succeeded";
+}
+
+TEST(FileWriter, TheLastOfABurstLandsWithNobodyWaitingForIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("state.json");
+    for (int number = 1; number <= 3; ++number)
+        FileWriter::write(path, {"version ", QByteArray::number(number)});
+    QElapsedTimer clock;
+    clock.start();
+    while (Files::read(path) != "version 3" && clock.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_EQ(Files::read(path), "version 3");
 }
 
 /// Whether the process has a file open in the folder that is not `path`: the new copy of a write under way.
