@@ -534,6 +534,40 @@ void edit_commit(benchmark::State& state)
     QFile::remove(copy);
 }
 
+/// The main thread's time for a change of the 400-prop panel at the full undo depth beside the same change at depth 2,
+/// measured in turn, pair after pair, so that a slow phase of the machine falls on both. Before either, the history
+/// is filled to the full depth by untimed changes; for depth 2 it is then started again from the panel as it stands.
+/// The full depth's change pushes the oldest step out.
+void edit_commit_depth(benchmark::State& state)
+{
+    Crowd& crowd = Crowd::get();
+    if (crowd.screen() == SCREEN_EDIT)
+        crowd.closePanel();
+    const AssetPtr prop = firstOf<PropSimple>(400);
+    History& history = crowd.editor().history();
+    int turn = 0;
+    const auto move = [&] { crowd.moveTo(prop, prop->position() + QPointF(++turn % 2 ? 1 : -1, 0)); };
+    const auto fill = [&] {
+        for (int step = 0; step < UndoStack::MAX_UNDO; ++step)
+            move();
+        crowd.settle();
+    };
+    Pairs pairs(state);
+    for (auto _ : state) {
+        fill();
+        const Cost deep = costOf(move);
+        crowd.settle();
+        fill();
+        history.clearUndoStack();
+        history.stackUndo();
+        crowd.settle();
+        const Cost shallow = costOf(move);
+        crowd.settle();
+        pairs.add(deep, shallow);
+    }
+    pairs.report();
+}
+
 /// Presses on the middle of the first prop in view whose middle no other asset covers, which selects it, and keeps
 /// the finger down.
 std::pair<AssetPtr, QPointF> grabProp()
@@ -682,4 +716,5 @@ BENCHMARK(edit_commit)
     ->Iterations(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(edit_commit_depth)->Name("edit_commit_depth")->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memory_growth)->Name("memory_growth")->Iterations(1)->Unit(benchmark::kSecond);

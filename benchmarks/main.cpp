@@ -79,6 +79,9 @@ int main(int argc, char** argv)
         if (name.starts_with("edit_commit/") && name != "edit_commit/40/25")
             row(name, counters);
     }
+    // Its baseline is the same change at depth 2.
+    if (const Counters* depths = collector.find("edit_commit_depth"))
+        row("edit_commit_depth", *depths);
     if (const Counters* character = collector.find("character_redraw"))
         std::printf("character posing alone: %.4f ms, %.4f ms of processor time\n", valueOf(*character, "pose_ms"),
                     valueOf(*character, "pose_cpu_ms"));
@@ -93,11 +96,10 @@ int main(int argc, char** argv)
     }
     if (const Counters* memory = collector.find("memory_growth"))
         std::printf("memory_growth %.4g\n", valueOf(*memory, "after200") / valueOf(*memory, "after20"));
-    const Counters* shallow = collector.find("edit_commit/400/2");
-    const Counters* deep = collector.find("edit_commit/400/25");
-    if (shallow && deep) {
-        std::printf("edit_commit_depth %.4g\n", valueOf(*deep, "cpu_ms") / valueOf(*shallow, "cpu_ms"));
-        std::printf("edit_commit_ms %.4g\n", valueOf(*deep, "cpu_ms"));
+    // The two depths measured in turn, rather than the table's rows, which ran seconds apart.
+    if (const Counters* depths = collector.find("edit_commit_depth")) {
+        std::printf("edit_commit_depth %.4g\n", valueOf(*depths, "cpu_ratio"));
+        std::printf("edit_commit_ms %.4g\n", valueOf(*depths, "cpu_ms"));
     }
     benchmark::Shutdown();
     return 0;
