@@ -123,25 +123,26 @@ bool ResumeJournal::write(const Value& state)
         startNextFile();
     }
 
-    Records named;
+    Written written;
     // The lines in pieces, which are put together once: a record's text is long.
     QByteArrayList lines;
-    bool takesOlder = false;
-    const QByteArray text = withReferences(state, named, lines, takesOlder);
+    const QByteArray text = withReferences(state, written, lines);
     lines << STATE << text << "}\n";
     const LocalFile journal(journalName(_file));
     if (!LocalFile(journal).appendBytes(lines.join())) {
         // Nothing of it is in the journal; the next state brings every record that it needs.
         _records.clear();
+        _steps.clear();
         return false;
     }
     // What no state names any more goes on the worker: the oldest record has not been touched for many changes,
     // and taking it apart here would cost more the longer the history is.
-    FileWriter::discard(std::make_shared<const Records>(std::exchange(_records, std::move(named))));
+    FileWriter::discard(std::make_shared<const Records>(std::exchange(_records, std::move(written.records))));
+    FileWriter::discard(std::make_shared<const Steps>(std::exchange(_steps, std::move(written.steps))));
     _lastState = text;
     ++_statesInFile;
-    LocalFile(_fileName).putBytesLater(pieces(text), {journal});
-    if (!takesOlder && !_older.empty()) {
+    LocalFile(_fileName).putBytesLater(pieces(text, written), {journal});
+    if (!written.takesOlder && !_older.empty()) {
         std::vector<LocalFile> older;
         for (const int number : std::exchange(_older, {}))
             older.emplace_back(journalName(number));
@@ -153,62 +154,93 @@ bool ResumeJournal::write(const Value& state)
 void ResumeJournal::forget()
 {
     _records.clear();
+    _steps.clear();
     _lastState.clear();
     _older.clear();
     _file = 0;
     _statesInFile = 0;
 }
 
-QByteArray ResumeJournal::withReferences(const Value& state, Records& named, QByteArrayList& definitions,
-                                         bool& takesOlder)
+QByteArray ResumeJournal::withReferences(const Value& state, Written& written, QByteArrayList& definitions)
 {
     const Value& editorState = state["data"];
     if (!editorState.has("undoStack"))
         return Json::encode(state);
-    Value written = state;
-    Value& shell = written.edit("data");
-    const auto refer = [&](const Value& record) { return reference(record, named, definitions, takesOlder); };
+    Value shown = state;
+    Value& shell = shown.edit("data");
     if (editorState["data"].isObject())
-        shell.set("data", refer(editorState["data"]));
+        shell.set("data", reference(editorState["data"], written, definitions));
     Value stack = Value::list();
     for (const Value& entry : editorState["undoStack"].items()) {
-        Value copy = entry;
-        if (entry["data"].isObject())
-            copy.set("data", refer(entry["data"]));
-        stack.append(std::move(copy));
+        const Value::Members* key = &entry.members();
+        // A step that stays on the stack is the same value from one state to the next, and so is its record.
+        if (const auto last = _steps.find(key); last != _steps.end() && nameAgain(last->second.record, written)) {
+            stack.append(last->second.written);
+            written.steps.insert(*last);
+            continue;
+        }
+        Step step{.value = entry, .written = entry};
+        if (entry["data"].isObject()) {
+            step.record = &entry["data"].members();
+            step.written.set("data", reference(entry["data"], written, definitions));
+        }
+        stack.append(step.written);
+        written.steps.insert({key, std::move(step)});
     }
     shell.set("undoStack", std::move(stack));
-    return Json::encode(written);
+    return _stateEncoder.encode(shown);
 }
 
-Value ResumeJournal::reference(const Value& record, Records& named, QByteArrayList& definitions, bool& takesOlder)
+Value ResumeJournal::reference(const Value& record, Written& written, QByteArrayList& definitions)
 {
     const Value::Members* key = &record.members();
-    auto known = named.find(key);
-    if (known == named.end()) {
+    auto known = written.records.find(key);
+    if (known == written.records.end()) {
         if (const auto last = _records.find(key); last != _records.end()) {
-            known = named.insert(*last).first;
-            takesOlder = true;
+            known = written.records.insert(*last).first;
+            written.takesOlder = true;
         } else {
             const QByteArray id = QByteArray::number(_file) + '.' + QByteArray::number(++_nextID);
-            known = named.insert({key, {record, id, _encoder.encode(record)}}).first;
+            known = written.records.insert({key, {record, id, _encoder.encode(record)}}).first;
             definitions << DEFINITION << id << DEFINITION_VALUE << known->second.text << "}\n";
         }
     }
+    written.texts.emplace_back(known->second.id, known->second.text);
     return {{"@ref", QString::fromLatin1(known->second.id)}};
 }
 
-QByteArrayList ResumeJournal::pieces(const QByteArray& state) const
+bool ResumeJournal::nameAgain(const Value::Members* record, Written& written) const
 {
-    std::map<QByteArray, QByteArray> texts;
-    for (const auto& [key, record] : _records)
-        texts[record.id] = record.text;
+    if (!record)
+        return true;
+    const auto last = _records.find(record);
+    if (last == _records.end())
+        return false;
+    if (!written.records.contains(record))
+        written.records.insert(*last);
+    written.takesOlder = true;
+    written.texts.emplace_back(last->second.id, last->second.text);
+    return true;
+}
+
+QByteArrayList ResumeJournal::pieces(const QByteArray& state, const Written& written)
+{
     QByteArrayList pieces;
+    pieces.reserve(2 * std::ssize(written.texts) + 1);
     qsizetype from = 0;
+    size_t next = 0;
     for (qsizetype at = state.indexOf(REFERENCE); at >= 0; at = state.indexOf(REFERENCE, from)) {
         const qsizetype idStart = at + REFERENCE.size();
         const qsizetype idEnd = state.indexOf(REFERENCE_END, idStart);
-        pieces << state.mid(from, at - from) << texts[state.mid(idStart, idEnd - idStart)];
+        const QByteArrayView id(state.constData() + idStart, idEnd - idStart);
+        // The references come in the order in which the state was made; the search is for safety's sake.
+        if (next >= written.texts.size() || written.texts[next].first != id) {
+            const auto found = std::ranges::find_if(written.texts, [&](const auto& text) { return text.first == id; });
+            next = static_cast<size_t>(found - written.texts.begin());
+        }
+        pieces << state.mid(from, at - from)
+               << (next < written.texts.size() ? written.texts[next].second : QByteArray());
+        ++next;
         from = idEnd + REFERENCE_END.size();
     }
     pieces << state.mid(from);

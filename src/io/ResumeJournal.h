@@ -43,25 +43,48 @@ private:
         QByteArray text;
     };
     using Records = std::map<const Value::Members*, Record>;
+    /// An undo step and the same with a reference in place of its record, as the state is written with it.
+    struct Step {
+        /// Held, as a record is.
+        Value value;
+        Value written;
+        /// The members of its record; null for a step without one.
+        const Value::Members* record = nullptr;
+    };
+    using Steps = std::map<const Value::Members*, Step>;
+    /// What goes with the text of a state.
+    struct Written {
+        /// The records that it names, and its steps.
+        Records records;
+        Steps steps;
+        /// The ids and texts of the records, in the order in which it names them.
+        std::vector<std::pair<QByteArray, QByteArray>> texts;
+        /// Whether a record of it is defined in the journal before this state.
+        bool takesOlder = false;
+    };
 
     QString journalName(int number) const;
     /// The numbers of the journal files there are, in order.
     std::vector<int> journalNumbers() const;
-    /// The state as written, with a reference for each record, and the records that it names.
-    /// `takesOlder` tells whether a record of it is defined in the journal before this state.
-    QByteArray withReferences(const Value& state, Records& named, QByteArrayList& definitions, bool& takesOlder);
-    Value reference(const Value& record, Records& named, QByteArrayList& definitions, bool& takesOlder);
+    /// The state as written, with a reference for each record.
+    QByteArray withReferences(const Value& state, Written& written, QByteArrayList& definitions);
+    Value reference(const Value& record, Written& written, QByteArrayList& definitions);
+    /// Names a record of the last state again, if it is one.
+    bool nameAgain(const Value::Members* record, Written& written) const;
     /// The file's text in pieces, the records' texts among them.
-    QByteArrayList pieces(const QByteArray& state) const;
+    static QByteArrayList pieces(const QByteArray& state, const Written& written);
     void startNextFile();
 
     QString _fileName;
     QString _stem;
     /// The records that the last state named, by the address of their members, which copies share.
     Records _records;
+    /// Its undo steps, most of which the next state has again as they are: each keeps its written form, and its text.
+    Steps _steps;
     /// Each new record is gathered anew, but most of the entries in it are still copies of those that the one before
     /// held, and take over their text.
     Json::Encoder _encoder{128};
+    Json::Encoder _stateEncoder{16};
     QByteArray _lastState;
     /// 0 until the first write of this process.
     int _file = 0;

@@ -11,7 +11,7 @@ UndoStack UndoStack::read(const Value& state)
         // Stepping onto an entry without a record would empty the panel.
         if (!entry["data"].isObject() || std::ssize(stack._entries) == MAX_UNDO)
             return {};
-        stack._entries.push_back(Entry::read(entry));
+        stack._entries.emplace_back(Entry::read(entry));
     }
     stack._current = state["currentState"].toInt(-1);
     const bool isInRange = stack._current >= 0 && stack._current < std::ssize(stack._entries);
@@ -21,8 +21,8 @@ UndoStack UndoStack::read(const Value& state)
 void UndoStack::write(Value& state) const
 {
     Value entries = Value::list();
-    for (const Entry& entry : _entries)
-        entries.append(entry.toValue());
+    for (const Kept& kept : _entries)
+        entries.append(kept.value);
     state.set("undoStack", std::move(entries)).set("currentState", _current);
 }
 
@@ -32,7 +32,7 @@ void UndoStack::push(Entry entry)
     if (std::ssize(_entries) == MAX_UNDO)
         _entries.pop_front();
     _current = static_cast<int>(_entries.size());
-    _entries.push_back(std::move(entry));
+    _entries.emplace_back(std::move(entry));
 }
 
 bool UndoStack::undo()
@@ -53,8 +53,8 @@ bool UndoStack::redo()
 
 void UndoStack::replaceCharIDs(const CharIDMap& ids)
 {
-    for (Entry& entry : _entries)
-        entry.data = withCharIDs(entry.data, ids);
+    for (Kept& kept : _entries)
+        kept = Kept({withCharIDs(kept.entry.data, ids), kept.entry.dirty});
 }
 
 } // namespace korvel

@@ -32,7 +32,7 @@ public:
     const Entry& current() const
     {
         Q_ASSERT(!_entries.empty());
-        return _entries[static_cast<size_t>(_current)];
+        return _entries[static_cast<size_t>(_current)].entry;
     }
 
     /// Drops the states that could be redone, and the oldest one when the stack is full.
@@ -44,7 +44,15 @@ public:
     void replaceCharIDs(const CharIDMap& ids);
 
 private:
-    std::deque<Entry> _entries;
+    /// An entry with its value in the resume state, made once: an entry that stays on the stack is written as the
+    /// same value from one state to the next, whose text the resume file takes over.
+    struct Kept {
+        explicit Kept(Entry from) : entry(std::move(from)), value(entry.toValue()) {}
+        Entry entry;
+        Value value;
+    };
+
+    std::deque<Kept> _entries;
     int _current = -1;
 };
 
