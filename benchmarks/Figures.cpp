@@ -536,8 +536,9 @@ void edit_commit(benchmark::State& state)
 
 /// The main thread's time for a change of the 400-prop panel at the full undo depth beside the same change at depth 2,
 /// measured in turn, pair after pair, so that a slow phase of the machine falls on both. Before either, the history
-/// is filled to the full depth by untimed changes; for depth 2 it is then started again from the panel as it stands.
-/// The full depth's change pushes the oldest step out.
+/// is filled to the full depth by untimed changes, and the panel as it stands is pushed once more, after the history
+/// has been started again for depth 2; so each change comes after the same work. The full depth's change pushes the
+/// oldest step out.
 void edit_commit_depth(benchmark::State& state)
 {
     Crowd& crowd = Crowd::get();
@@ -553,15 +554,18 @@ void edit_commit_depth(benchmark::State& state)
         crowd.settle();
     };
     Pairs pairs(state);
-    for (auto _ : state) {
+    const auto timeAt = [&](bool full) {
         fill();
-        const Cost deep = costOf(move);
-        crowd.settle();
-        fill();
-        history.clearUndoStack();
+        if (!full)
+            history.clearUndoStack();
         history.stackUndo();
         crowd.settle();
-        const Cost shallow = costOf(move);
+        return costOf(move);
+    };
+    for (auto _ : state) {
+        const Cost deep = timeAt(true);
+        crowd.settle();
+        const Cost shallow = timeAt(false);
         crowd.settle();
         pairs.add(deep, shallow);
     }
