@@ -20,7 +20,8 @@ void rearrange(VectorNode& clip);
 void mergeMCs(VectorClip& clip, VectorClip& other);
 
 /// Whether a point in the clip's own coordinates lies on a fully opaque pixel of the unscaled clip. Only the first
-/// 300 by 300 pixels of its bounds count.
+/// 300 by 300 pixels of its bounds count. Recent answers are kept with the likeness of the clip, so a clip that is
+/// asked again while it looks as it did then is not drawn again.
 bool pointInside(QPointF point, const VectorNode& clip);
 
 /// A size above 1 blurs the clip by that many pixels; any other size removes its blur.

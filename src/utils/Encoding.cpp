@@ -11,7 +11,7 @@ namespace korvel::Utils {
 namespace {
 
 constexpr qsizetype MAX_UNPACKED_SIZE = 1 << 20;
-/// What `encode` remembers: small values only, and so many of them.
+/// What `encode` and `decode` remember: small values only, and so many of them.
 constexpr qsizetype MAX_KEPT_SIZE = 4096;
 constexpr qsizetype MAX_KEPT = 1024;
 
@@ -36,8 +36,19 @@ QString encode(const Value& value)
 
 Value decode(const QString& packed)
 {
+    // A character's looks are unpacked from its genome whenever it is bound to be drawn, the same few texts again and
+    // again, so the values of short texts are kept. A copy of a value does not change with the original.
+    static QHash<QString, Value> unpacked;
+    if (const auto found = unpacked.constFind(packed); found != unpacked.cend())
+        return *found;
     const auto bytes = Zlib::uncompress(decodeBase64(packed), MAX_UNPACKED_SIZE);
-    return (bytes ? Amf3::decode(*bytes) : std::nullopt).value_or(nullptr);
+    Value value = (bytes ? Amf3::decode(*bytes) : std::nullopt).value_or(nullptr);
+    if (packed.size() <= MAX_KEPT_SIZE) {
+        if (unpacked.size() >= MAX_KEPT)
+            unpacked.clear();
+        unpacked.insert(packed, value);
+    }
+    return value;
 }
 
 QString encodeBase64(const QByteArray& bytes)

@@ -100,6 +100,71 @@ TEST(ClipUtils, TestingOnePixelAgreesWithDrawingTheWholeClip)
     }
 }
 
+TEST(ClipUtils, APointTestAsksAgainWhenTheClipHasChanged)
+{
+    // A hidden frame holds the bounds, and with them the corner that the hit area is drawn from, in place.
+    struct Part {
+        ClipPtr clip = std::make_shared<VectorClip>();
+        ClipPtr frame = boxClip({0, 0, 100, 100}, 0, clip);
+        ClipPtr look = boxClip({0, 0, 20, 20}, 0, clip);
+        ClipPtr layer = boxClip({}, 0, clip);
+        ClipPtr elsewhere = boxClip({0, 0, 5, 5});
+
+        Part() { frame->setVisible(false); }
+
+        void drawOnLayer(const QRectF& rect) const
+        {
+            layer->graphics().clear();
+            layer->graphics().beginFill(0);
+            layer->graphics().drawRect(rect);
+            layer->graphics().endFill();
+        }
+    };
+    const QPointF onLook(10, 10), besideLook(30, 10);
+    const struct {
+        const char* change;
+        std::function<void(const Part&)> make;
+        QPointF point;
+        bool inside;
+    } cases[] = {
+        {"the look moved", [](const Part& part) { part.look->setX(25); }, besideLook, true},
+        {"the look hidden", [](const Part& part) { part.look->setVisible(false); }, onLook, false},
+        {"the look faded", [](const Part& part) { part.look->setAlpha(0.99); }, onLook, false},
+        {"the look recoloured transparent",
+         [](const Part& part) {
+             part.look->setFilters({ColorMatrixFilter{.matrix = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}}});
+         },
+         onLook, false},
+        {"the look taken off", [](const Part& part) { part.look->removeFromParent(); }, onLook, false},
+        {"the look masking another clip", [](const Part& part) { part.elsewhere->setMask(part.look); }, onLook, false},
+        {"the look masked", [](const Part& part) { part.look->setMask(part.elsewhere); }, onLook, false},
+        {"something drawn on the layer",
+         [](const Part& part) {
+             part.drawOnLayer({25, 0, 10, 20});
+         },
+         besideLook, true},
+        {"a new child",
+         [](const Part& part) {
+             boxClip({25, 0, 10, 20}, 0, part.clip);
+         },
+         besideLook, true},
+    };
+    for (const auto& [change, make, point, inside] : cases) {
+        const Part part;
+        ASSERT_EQ(Utils::pointInside(point, *part.clip), !inside) << change;
+        make(part);
+        EXPECT_EQ(Utils::pointInside(point, *part.clip), inside) << change;
+    }
+
+    // A character's joints are drawn anew for every pose, and a part that is drawn again as it was before answers as
+    // it did then, and as it did in between.
+    const Part part;
+    for (const bool covered : {true, false, true, false}) {
+        part.drawOnLayer(covered ? QRectF(25, 0, 10, 20) : QRectF(50, 0, 10, 20));
+        EXPECT_EQ(Utils::pointInside(besideLook, *part.clip), covered);
+    }
+}
+
 TEST(ClipUtils, AClipKeepsOneFilterOfEachKindInItsPlace)
 {
     VectorClip clip;

@@ -35,6 +35,10 @@ TEST(PackedFields, ComeBackEqualAndEqualValuesPackAlike)
     EXPECT_EQ(Utils::encode(nullptr), "eJxjBAAAAgAC");
     for (const char* damaged : {"", "not packed", "eJxjBAAA"})
         EXPECT_EQ(Utils::decode(damaged), nullptr) << damaged;
+    // What one reader does to its value does not reach the next reader of the same text.
+    Value unpacked = Utils::decode(Utils::encode(value));
+    unpacked.edit("a").set("x", 5);
+    EXPECT_EQ(Utils::decode(Utils::encode(value)), value);
 }
 
 TEST(PackedFields, AnUploadCarriesATwiceCompressedPng)

@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 namespace korvel {
@@ -82,12 +83,33 @@ QPen LineStyle::pen(double penWidth) const
     return pen;
 }
 
+Revision& Revision::operator=(const Revision&)
+{
+    renew();
+    return *this;
+}
+
+Revision& Revision::operator=(Revision&& other) noexcept
+{
+    renew();
+    other.renew();
+    return *this;
+}
+
+quint64 Revision::next()
+{
+    // Unique on every thread, since nothing ties art to the main thread.
+    static std::atomic<quint64> last = 0;
+    return ++last;
+}
+
 void Drawing::add(Item item)
 {
     if (const auto* line = std::get_if<LineStyle>(&item.style))
         _lineReach = std::max(_lineReach, line->width / 2 * (line->isMitred() ? std::max(1.0, line->miterLimit) : 1));
     _items.push_back(std::move(item));
     _bounds.reset();
+    _revision.renew();
 }
 
 void Drawing::clear()
@@ -95,11 +117,13 @@ void Drawing::clear()
     _items.clear();
     _lineReach = 0;
     _bounds.reset();
+    _revision.renew();
 }
 
 QPainterPath& Drawing::pathAt(std::size_t index)
 {
     _bounds.reset();
+    _revision.renew();
     return _items[index].path;
 }
 

@@ -44,6 +44,26 @@ struct LineStyle {
     QPen pen(double penWidth) const;
 };
 
+/// A number that tells states of drawings apart: no other drawing has it, nor has this one in any other state. A copy,
+/// and what is left of a drawing that was moved away, are given new numbers.
+class Revision {
+public:
+    Revision() : _number(next()) {}
+    Revision(const Revision&) : Revision() {}
+    Revision(Revision&& other) noexcept : Revision() { other.renew(); }
+    Revision& operator=(const Revision&);
+    Revision& operator=(Revision&& other) noexcept;
+    ~Revision() = default;
+
+    quint64 number() const { return _number; }
+    void renew() { _number = next(); }
+
+private:
+    static quint64 next();
+
+    quint64 _number;
+};
+
 /// Filled and stroked paths, back to front, with their bounds kept ready.
 class Drawing {
 public:
@@ -54,7 +74,8 @@ public:
 
     void add(Item item);
     void clear();
-    /// For a path that is still growing.
+    /// For a path that is still growing. It must be changed at once: a change made after the drawing has been read
+    /// again does not reach `revision`.
     QPainterPath& pathAt(std::size_t index);
 
     const std::vector<Item>& items() const { return _items; }
@@ -62,11 +83,14 @@ public:
     QRectF bounds() const;
     /// The farthest that any line reaches from its path, in the drawing's units.
     double lineReach() const { return _lineReach; }
+    /// Changes with every change of the items, so that an unchanged revision stands for unchanged items.
+    quint64 revision() const { return _revision.number(); }
 
 private:
     std::vector<Item> _items;
     double _lineReach = 0;
     mutable std::optional<QRectF> _bounds;
+    Revision _revision;
 };
 
 } // namespace korvel

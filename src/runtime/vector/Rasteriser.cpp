@@ -5,6 +5,9 @@
 #include "runtime/vector/VectorText.h"
 #include "runtime/vector/raster/Canvas.h"
 
+#include <span>
+#include <type_traits>
+
 namespace korvel::Rasteriser {
 
 namespace {
@@ -43,7 +46,8 @@ Rect grown(const Rect& rect, int margin)
     return rect.isEmpty() ? rect : rect.adjusted(-margin, -margin, margin, margin);
 }
 
-/// One walk down a tree that paints on one canvas. Filters and masks start walks of their own, on layers.
+/// One walk down a tree that paints on one canvas. Filters and masks start walks of their own, on layers. Whatever it
+/// comes to read of the tree, `Likeness` must compare as well.
 class Walk {
 public:
     Walk(Canvas& canvas, const QRect& limit) : _canvas(canvas), _limit(limit) {}
@@ -177,7 +181,95 @@ private:
     QRect _limit;
 };
 
+/// Goes over the nodes that drawing `node` paints, in the order of `Walk`, with their depths below it. False as soon as
+/// `visit` is, or where the drawing reads more than the tree.
+template <typename Visit>
+bool eachDrawn(const VectorNode& node, int depth, Visit& visit)
+{
+    if (node.asText() || !visit(node, depth))
+        return false;
+    for (const auto& child : childrenOf(node)) {
+        if (child->mask() || (isShown(*child) && !eachDrawn(*child, depth + 1, visit)))
+            return false;
+    }
+    return true;
+}
+
+bool sameBrush(const QBrush& one, const QBrush& other)
+{
+    // Only plain colours are told apart here; a gradient or a picture is left to the revision.
+    const auto isPlain = [](const QBrush& brush) {
+        return brush.style() == Qt::SolidPattern && brush.color().spec() != QColor::ExtendedRgb;
+    };
+    return isPlain(one) && isPlain(other) && one.color() == other.color();
+}
+
+bool sameStyle(const FillStyle& one, const FillStyle& other)
+{
+    return sameBrush(one.brush, other.brush) && one.clipped == other.clipped && one.smooth == other.smooth;
+}
+
+bool sameStyle(const LineStyle& one, const LineStyle& other)
+{
+    return one.width == other.width && sameBrush(one.brush, other.brush) && one.scaleMode == other.scaleMode &&
+           one.caps == other.caps && one.joins == other.joins && one.miterLimit == other.miterLimit;
+}
+
+bool sameItems(std::span<const Drawing::Item> these, std::span<const Drawing::Item> those)
+{
+    return std::ranges::equal(these, those, [](const Drawing::Item& one, const Drawing::Item& other) {
+        const auto sameKind = [](const auto& first, const auto& second) {
+            if constexpr (std::is_same_v<decltype(first), decltype(second)>)
+                return sameStyle(first, second);
+            else
+                return false;
+        };
+        return std::visit(sameKind, one.style, other.style) && samePath(one.path, other.path);
+    });
+}
+
 } // namespace
+
+std::optional<Likeness> Likeness::of(const VectorNode& node)
+{
+    Likeness likeness;
+    const auto take = [&](const VectorNode& each, int depth) {
+        likeness._drawn.push_back(Likeness::take(each, depth));
+        return true;
+    };
+    return eachDrawn(node, 0, take) ? std::optional(std::move(likeness)) : std::nullopt;
+}
+
+bool Likeness::matches(const VectorNode& node) const
+{
+    std::size_t next = 0;
+    const auto compare = [&](const VectorNode& each, int depth) {
+        return next < _drawn.size() && same(_drawn[next++], each, depth);
+    };
+    return eachDrawn(node, 0, compare) && next == _drawn.size();
+}
+
+Likeness::Drawn Likeness::take(const VectorNode& node, int depth)
+{
+    const Drawing* drawing = node.drawing();
+    return {.depth = depth,
+            .matrix = depth == 0 ? QTransform() : node.matrix(),
+            .colors = node.colorTransform(),
+            .filters = node.filters(),
+            .revision = drawing ? drawing->revision() : 0,
+            .items = drawing && node.asClip() ? drawing->items() : std::vector<Drawing::Item>()};
+}
+
+bool Likeness::same(const Drawn& drawn, const VectorNode& node, int depth)
+{
+    if (drawn.depth != depth || (depth > 0 && !sameTransform(drawn.matrix, node.matrix())) ||
+        drawn.colors != node.colorTransform() || drawn.filters != node.filters())
+        return false;
+    const Drawing* drawing = node.drawing();
+    if (!drawing || drawn.revision == 0)
+        return !drawing && drawn.revision == 0;
+    return drawing->revision() == drawn.revision || (node.asClip() && sameItems(drawn.items, drawing->items()));
+}
 
 void draw(const VectorNode& node, QImage& image, const QTransform& transform, const QRect& area)
 {

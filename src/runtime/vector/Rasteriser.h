@@ -1,7 +1,14 @@
 #pragma once
 
+#include "runtime/vector/ColorTransform.h"
+#include "runtime/vector/Drawing.h"
+#include "runtime/vector/Filter.h"
+
 #include <QImage>
 #include <QTransform>
+
+#include <optional>
+#include <vector>
 
 namespace korvel {
 class VectorNode;
@@ -16,5 +23,35 @@ namespace korvel::Rasteriser {
 /// play no part, its colour transform and filters do. Lines that ignore the scale of clips still follow `transform`.
 /// With an `area`, no pixel outside it is touched.
 void draw(const VectorNode& node, QImage& image, const QTransform& transform = {}, const QRect& area = {});
+
+/// What `draw` reads of a node and its descendants, taken at one moment. While the likeness matches the node, drawing
+/// it gives the same pixels as at that moment, through any transform and area, so what was learnt by drawing it then
+/// still holds. Hidden children, names and the node's own place play no part.
+class Likeness {
+public:
+    /// Nothing for a node whose drawing reads more than its tree: one that holds a text, or a child with a mask,
+    /// which may lie anywhere.
+    static std::optional<Likeness> of(const VectorNode& node);
+    bool matches(const VectorNode& node) const;
+
+private:
+    /// One node that is drawn, in the order of drawing.
+    struct Drawn {
+        /// Below the node that the likeness was taken of.
+        int depth;
+        QTransform matrix;
+        ColorTransform colors;
+        std::vector<Filter> filters;
+        /// 0 without a drawing.
+        quint64 revision;
+        /// A clip's own surface may be drawn again just as it was, and is then told by its items.
+        std::vector<Drawing::Item> items;
+    };
+
+    static Drawn take(const VectorNode& node, int depth);
+    static bool same(const Drawn& drawn, const VectorNode& node, int depth);
+
+    std::vector<Drawn> _drawn;
+};
 
 } // namespace korvel::Rasteriser

@@ -1,6 +1,7 @@
 #include "runtime/vector/Rasteriser.h"
 
 #include "runtime/vector/ImageFilters.h"
+#include "runtime/vector/VectorText.h"
 #include "runtime/vector/raster/Canvas.h"
 #include "support/VectorArt.h"
 
@@ -218,4 +219,69 @@ TEST_F(RasteriserTest, WideLinesGiveQPaintersPixelsWhenDrawnAgainMovedScaledOrCh
         EXPECT_EQ(rasterised(*root, {100, 100}, transform), expected(transform))
             << bend << ' ' << transform.dx() << ' ' << transform.m11() << ' ' << transform.m12();
     }
+}
+
+TEST(Likeness, HoldsWhileWhatIsDrawnStaysTheSame)
+{
+    struct Scene {
+        ClipPtr root = std::make_shared<VectorClip>();
+        ClipPtr look = boxClip({0, 0, 20, 20}, 0xFF0000, root);
+        ClipPtr hidden = boxClip({0, 0, 90, 90}, 0, root);
+        ClipPtr layer = boxClip({0, 0, 5, 5}, 0, root);
+        ClipPtr elsewhere = boxClip({0, 0, 5, 5});
+
+        Scene() { hidden->setVisible(false); }
+
+        void redraw(QRgb color) const
+        {
+            layer->graphics().clear();
+            layer->graphics().beginFill(color);
+            layer->graphics().drawRect({0, 0, 5, 5});
+            layer->graphics().endFill();
+        }
+    };
+    const struct {
+        const char* change;
+        std::function<void(const Scene&)> make;
+        bool same;
+    } cases[] = {
+        {"nothing", [](const Scene&) {}, true},
+        {"the root's own place",
+         [](const Scene& scene) {
+             scene.root->setPosition({3, 4});
+         },
+         true},
+        {"the root's visibility", [](const Scene& scene) { scene.root->setVisible(false); }, true},
+        {"a hidden child", [](const Scene& scene) { scene.hidden->setRotation(20); }, true},
+        {"a surface drawn again alike", [](const Scene& scene) { scene.redraw(0); }, true},
+        {"a surface drawn again otherwise", [](const Scene& scene) { scene.redraw(1); }, false},
+        {"a child's place", [](const Scene& scene) { scene.look->setX(0.001); }, false},
+        {"a child's visibility", [](const Scene& scene) { scene.look->setVisible(false); }, false},
+        {"a child that masks another tree", [](const Scene& scene) { scene.elsewhere->setMask(scene.look); }, false},
+        {"a colour transform", [](const Scene& scene) { scene.look->setAlpha(0.5); }, false},
+        {"a filter",
+         [](const Scene& scene) {
+             scene.root->setFilters({BlurFilter{2, 2}});
+         },
+         false},
+        {"a new grandchild", [](const Scene& scene) { boxClip({}, 0, scene.look); }, false},
+        {"the order of the children", [](const Scene& scene) { scene.root->addChild(scene.look); }, false},
+        {"a removed child", [](const Scene& scene) { scene.layer->removeFromParent(); }, false},
+    };
+    for (const auto& [change, make, same] : cases) {
+        const Scene scene;
+        const auto likeness = Rasteriser::Likeness::of(*scene.root);
+        ASSERT_TRUE(likeness) << change;
+        make(scene);
+        EXPECT_EQ(likeness->matches(*scene.root), same) << change;
+        EXPECT_TRUE(Rasteriser::Likeness::of(*scene.root)->matches(*scene.root)) << change;
+    }
+
+    // A mask may lie anywhere, and the content of a text is not compared: no likeness is taken of either.
+    const Scene scene;
+    scene.look->setMask(scene.elsewhere);
+    EXPECT_FALSE(Rasteriser::Likeness::of(*scene.root));
+    scene.look->setMask(nullptr);
+    scene.root->addChild(std::make_shared<VectorText>());
+    EXPECT_FALSE(Rasteriser::Likeness::of(*scene.root));
 }

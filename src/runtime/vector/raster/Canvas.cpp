@@ -86,14 +86,6 @@ std::optional<QPainterPath> subpathsNear(const QPainterPath& path, const QTransf
     return near;
 }
 
-/// Exactly, where QTransform's own comparison allows for rounding.
-bool sameTransform(const QTransform& one, const QTransform& other)
-{
-    return one.m11() == other.m11() && one.m12() == other.m12() && one.m13() == other.m13() &&
-           one.m21() == other.m21() && one.m22() == other.m22() && one.m23() == other.m23() &&
-           one.m31() == other.m31() && one.m32() == other.m32() && one.m33() == other.m33();
-}
-
 /// The outlines of wide lines on the device, for art that is drawn again unchanged at the same place and scale:
 /// stroking costs more than filling what it gives. A line that ignores the scale is stroked on the device, as QPainter
 /// does it: its points taken to pixels and stroked there, so that the outline filled without a transform gives the
@@ -168,6 +160,13 @@ private:
 double meanScale(const QTransform& transform)
 {
     return (scaleAlongX(transform) + scaleAlongY(transform)) / 2;
+}
+
+bool sameTransform(const QTransform& one, const QTransform& other)
+{
+    return one.m11() == other.m11() && one.m12() == other.m12() && one.m13() == other.m13() &&
+           one.m21() == other.m21() && one.m22() == other.m22() && one.m23() == other.m23() &&
+           one.m31() == other.m31() && one.m32() == other.m32() && one.m33() == other.m33();
 }
 
 Canvas::Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale)

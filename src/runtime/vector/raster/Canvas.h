@@ -12,6 +12,8 @@ class VectorText;
 
 /// The mean of a transform's scales along its two axes.
 double meanScale(const QTransform& transform);
+/// Exactly, where QTransform's own comparison allows for rounding.
+bool sameTransform(const QTransform& one, const QTransform& other);
 
 /// Paints the leaves of a tree on an image that covers a part of the pixel plane. All transforms and rectangles are
 /// those of the plane, so that a layer and the image beneath it agree on where things are.
