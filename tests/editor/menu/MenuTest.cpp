@@ -530,11 +530,17 @@ TEST_F(MenuTest, EveryPanelFindsTheMenuAsTheFirstDid)
     photos->scrollToIndex(photos->count() - 1);
     ASSERT_NE(photos->scrollPosition(), start);
     tap("home");
+    // The grid and the strip show the comic's panels each time.
+    const auto shows = [](int panel) {
+        const ComicPanel& shown = *Comic::getInstance().getPanels()[panel];
+        return shown.isOnStage() && QRectF({0, 0}, stage().size()).contains(shown.boundsIn(stage()).center());
+    };
     const auto close = [&] {
         press("close-white");
         if (Popup::isVisible())
             tap("okay");
         ASSERT_NE(screen(), SCREEN_EDIT);
+        EXPECT_TRUE(shows(0));
     };
     close();
 
@@ -565,6 +571,8 @@ TEST_F(MenuTest, EveryPanelFindsTheMenuAsTheFirstDid)
             tapPanel(panel);
             ASSERT_EQ(screen(), SCREEN_EDIT);
         }
+        EXPECT_TRUE(shows(panel));
+        EXPECT_TRUE(Find::one<ComicScroller>()->contains(*Comic::getInstance().getActivePanel()));
         commands.clear();
         Clock::advance(ACCIDENTAL_TAP_MS);
         tap("add-char");
