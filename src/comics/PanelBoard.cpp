@@ -35,13 +35,22 @@ void addToRow(LayoutGroup& row, const PanelPtr& panel)
 
 PanelBoard::PanelBoard() : _surface(addNew<ScrollContainer>(Layout{})) {}
 
+// Each shape keeps its surface, since the grid and the strip take turns at every panel that opens or closes. The one
+// that goes keeps no panel and no finger.
 void PanelBoard::setShape(Shape shape)
 {
-    _shape = shape;
-    const double gap = isGrid() ? GridLayout::ROW_GAP : KorvelTheme::getGap();
+    _surface->letGo();
+    _surface->content().removeChildren();
     removeChildren();
-    _surface = addNew<ScrollContainer>(shape == Shape::Row ? Layout::row(gap) : Layout::column(gap));
-    _surface->setClipContent(false);
+    _shape = shape;
+    std::shared_ptr<ScrollContainer>& surface = _surfaces[shape];
+    if (!surface) {
+        const double gap = isGrid() ? GridLayout::ROW_GAP : KorvelTheme::getGap();
+        surface = std::make_shared<ScrollContainer>(shape == Shape::Row ? Layout::row(gap) : Layout::column(gap));
+        surface->setClipContent(false);
+    }
+    _surface = surface;
+    addChild(_surface);
     updateScaleAndHighlight();
     setExtent(shape == Shape::Row ? shell().getStageWidth() : shell().getStageHeight());
 }

@@ -65,6 +65,7 @@ private:
 
     Shape _shape = Shape::Grid;
     std::shared_ptr<ScrollContainer> _surface;
+    std::map<Shape, std::shared_ptr<ScrollContainer>> _surfaces;
     std::map<Shape, double> _positions;
     Preview _preview;
 };

@@ -30,6 +30,13 @@ void EyeMover::onHide()
     _isActive = false;
 }
 
+void EyeMover::reset()
+{
+    onHide();
+    setPos({});
+    _hasMoved = false;
+}
+
 void EyeMover::setPos(const Eyes& eyes)
 {
     _left->setPos(eyes[0]);

@@ -35,6 +35,8 @@ public:
     /// Starts listening to the stage, once however often it is called.
     void onShow();
     void onHide();
+    /// Hidden, with the eyes ahead and no touch remembered, as a new pad.
+    void reset();
 
     void setPos(const Eyes& eyes);
     Eyes getPos() const { return {_left->getPos(), _right->getPos()}; }

@@ -18,6 +18,8 @@ public:
 
     /// Puts its corner there, shortened where its full length and its label would not fit into `room` pixels.
     void setUp(const SliderRange& range, QPointF corner, double room, bool isVertical);
+    /// Ends a drag under way, which reports its value as a lifted finger would.
+    void letGo() { _slider->letGo(); }
 
 private:
     void updateLabel();

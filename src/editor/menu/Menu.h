@@ -40,6 +40,7 @@ public:
     /// One step towards the main mode.
     void onBack();
     void onResize();
+    /// Takes everything off the display as the panel closes, and keeps the elements for the next one.
     void onUnload();
     /// Destroys every element that the menu has made, so that the next panel makes them anew.
     void unsetAll();

@@ -39,6 +39,16 @@ Element& MenuElements::element(const QString& name, Make make)
     return static_cast<Element&>(*element);
 }
 
+// The menu has a mode from the panel's first layout until it closes.
+template <class Handler>
+auto MenuElements::whileOpen(Handler handler)
+{
+    return whileAlive(this, [this, handler = std::move(handler)](const auto&... arguments) {
+        if (_menu.getMode() != Menu::NO_MODE)
+            handler(arguments...);
+    });
+}
+
 Button* MenuElements::button(const QString& name)
 {
     const ButtonKind* kind = ButtonKind::find(name);
@@ -46,12 +56,12 @@ Button* MenuElements::button(const QString& name)
         return nullptr;
     return &element<Button>(name, [&] {
         const auto button = std::make_shared<Button>(kind->styleName(), kind->label(), UI::getIcon(kind->iconName()));
-        button->triggered.connect(&_menu.openPanel(), [this, kind] {
-            if (kind->isRepeatable() || !_menu.accidentalDblTap())
-                kind->press(_menu);
-        });
+        button->triggered.connect(this, whileOpen([this, kind] {
+                                      if (kind->isRepeatable() || !_menu.accidentalDblTap())
+                                          kind->press(_menu);
+                                  }));
         button->setLongPressEnabled(kind->hasLongPress());
-        button->longPressed.connect(&_menu.openPanel(), [this, kind] { kind->longPress(_menu); });
+        button->longPressed.connect(this, whileOpen([this, kind] { kind->longPress(_menu); }));
         return button;
     });
 }
@@ -70,7 +80,7 @@ Picker& MenuElements::pickerNamed(const QString& name)
 {
     return element<Picker>(name, [&] {
         const auto picker = std::make_shared<Picker>();
-        picker->changed.connect(&_menu.openPanel(), [this](const Pick& pick) { PickActions::onPick(_menu, pick); });
+        picker->changed.connect(this, whileOpen([this](const Pick& pick) { PickActions::onPick(_menu, pick); }));
         return picker;
     });
 }
@@ -79,8 +89,7 @@ LabelledSlider& MenuElements::slider(const QString& name)
 {
     return element<LabelledSlider>(keyOf(name), [&] {
         const auto slider = std::make_shared<LabelledSlider>(name);
-        slider->changed.connect(&_menu.openPanel(),
-                                [this](const Command& command) { _menu.changed.dispatch(command); });
+        slider->changed.connect(this, whileOpen([this](const Command& command) { _menu.changed.dispatch(command); }));
         return slider;
     });
 }
@@ -89,9 +98,9 @@ EyeMover& MenuElements::eyePad(int size)
 {
     return element<EyeMover>("mover-" + QString::number(size), [&] {
         const auto pad = std::make_shared<EyeMover>(size);
-        pad->changed.connect(&_menu.openPanel(), [this](const EyeMover::Eyes& eyes) {
-            _menu.changed.dispatch({.type = Dispatcher::EYES, .value = toValue(eyes)});
-        });
+        pad->changed.connect(this, whileOpen([this](const EyeMover::Eyes& eyes) {
+                                 _menu.changed.dispatch({.type = Dispatcher::EYES, .value = toValue(eyes)});
+                             }));
         return pad;
     });
 }
@@ -155,9 +164,30 @@ void MenuElements::hideAll()
     replaceShown([] {});
 }
 
+// Only what a user can leave behind differs from a new element: a finger still down, a disabled button, a list.
+// Everything else is set anew each time an element is shown.
+void MenuElements::putAway()
+{
+    hideAll();
+    for (const auto& [name, element] : _elements) {
+        if (auto* button = dynamic_cast<Button*>(element.get())) {
+            button->letGo();
+            button->setEnabled(true);
+            button->setAlpha(1);
+        } else if (auto* picker = dynamic_cast<Picker*>(element.get())) {
+            picker->clear();
+        } else if (auto* slider = dynamic_cast<LabelledSlider*>(element.get())) {
+            slider->letGo();
+        } else if (auto* pad = dynamic_cast<EyeMover*>(element.get())) {
+            pad->reset();
+        }
+    }
+}
+
 void MenuElements::destroyAll()
 {
     hideAll();
+    dropHandlers();
     _elements.clear();
 }
 

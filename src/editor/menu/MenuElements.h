@@ -14,8 +14,9 @@ class Menu;
 class Picker;
 
 /// The menu's buttons and controls. Each is made and wired to the menu when it is first asked for, has its name as its
-/// display name, and is kept until the panel closes.
-class MenuElements {
+/// display name, and is kept for every later panel: making them is most of what the menu costs a panel's opening.
+/// While no panel is open, what they report goes nowhere.
+class MenuElements : public Lifetime {
 public:
     explicit MenuElements(Menu& menu) : _menu(menu) {}
 
@@ -39,11 +40,15 @@ public:
     /// Hides all that `layOut` does not show. What stays is left alone, so that a finger on it is not disturbed.
     void replaceShown(const std::function<void()>& layOut);
     void hideAll();
+    /// Hides them all and gives each the state in which it was made, for the next panel.
+    void putAway();
     void destroyAll();
 
 private:
     template <class Element, class Make>
     Element& element(const QString& name, Make make);
+    template <class Handler>
+    auto whileOpen(Handler handler);
     Picker& pickerNamed(const QString& name);
 
     Menu& _menu;

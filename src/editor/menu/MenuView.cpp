@@ -267,7 +267,7 @@ void MenuView::clear()
 void MenuView::unload()
 {
     _strip.hide();
-    _elements.destroyAll();
+    _elements.putAway();
 }
 
 EyeMover* MenuView::eyePad()

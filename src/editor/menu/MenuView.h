@@ -20,7 +20,7 @@ public:
     void updateZoomButtons();
     void updateUndoButtons();
     void clear();
-    /// Also lets go of the elements.
+    /// Also puts the elements away, each as it was made, for the next panel.
     void unload();
 
     MenuElements& elements() { return _elements; }

@@ -115,12 +115,18 @@ void Picker::load(int mode, const ModeParams& params, PickerRoom room, bool forc
         autoScroll();
 }
 
+void Picker::clear()
+{
+    dropList();
+    removeChild(*_notice);
+    _params = {};
+    _content = {};
+    _items = {};
+}
+
 void Picker::buildList()
 {
-    if (const auto old = std::exchange(_list, nullptr)) {
-        old->changed.disconnect(this);
-        removeChild(*old);
-    }
+    dropList();
     if (isEmpty())
         return;
     const int mode = _content.mode;
@@ -153,6 +159,14 @@ void Picker::buildList()
     _list->setItems(static_cast<int>(_items.values.size()),
                     [items = _items](int index) { return items.picture(items.values[index]); });
     _list->changed.connect(this, [this](int index) { onPicked(index); });
+}
+
+void Picker::dropList()
+{
+    if (const auto old = std::exchange(_list, nullptr)) {
+        old->changed.disconnect(this);
+        removeChild(*old);
+    }
 }
 
 void Picker::updateNotice()

@@ -50,6 +50,9 @@ public:
     /// Null while there are no items.
     const std::shared_ptr<TileList>& list() const { return _list; }
 
+    /// Lets go of the list and what it was built from, so that the next load starts as that of a new picker would.
+    void clear();
+
     /// Scrolls to the marked item, if that is out of sight.
     void autoScroll();
     /// Both mark an item and report it, as a tap does.
@@ -69,6 +72,7 @@ private:
     };
 
     void buildList();
+    void dropList();
     void updateNotice();
     void onPicked(int index);
 

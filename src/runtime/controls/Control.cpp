@@ -60,6 +60,12 @@ void Control::layOut()
     resized.dispatch();
 }
 
+void Control::letGo()
+{
+    if (_view)
+        _view->letGo();
+}
+
 void Control::placeAt(DisplayObject& object, QPointF corner)
 {
     const QPointF whole(std::round(corner.x()), std::round(corner.y()));

@@ -37,6 +37,8 @@ public:
 
     /// Measures and arranges the control again. Needed only after a child that is no control has changed its size.
     void layOut();
+    /// Ends a touch under way on it as if the touch had been cancelled, and ignores the rest of that touch.
+    void letGo();
 
 protected:
     explicit Control(QString styleName = {});

@@ -491,7 +491,7 @@ TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
     EXPECT_TRUE(Find::button("search")->isEnabled());
     EXPECT_EQ(Find::button("search")->alpha(), 1);
 
-    // A mode that places a button without a state keeps the last one, also for a button made anew after an unload.
+    // A mode that places a button without a state keeps the last one, also for a button put away by an unload.
     MenuView view(menu());
     view.show(MODE_PROP_PACK, {}, {.n = {"search"}, .enabled = {{"search", false}}});
     view.show(MODE_MOVE, {}, {.n = {"flip-h"}});
@@ -501,6 +501,86 @@ TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
     ASSERT_NE(search, nullptr);
     EXPECT_FALSE(search->isEnabled());
     EXPECT_DOUBLE_EQ(search->alpha(), 0.6);
+}
+
+TEST_F(MenuTest, EveryPanelFindsTheMenuAsTheFirstDid)
+{
+    // Enough photos for their list to scroll.
+    server().amendReplies("loadData", [](Value& reply) {
+        if (!reply.has("userPropPhotos"))
+            return;
+        Value photo = reply["userPropPhotos"][0];
+        for (int id = 1000; id < 1100; ++id)
+            reply.edit("userPropPhotos").append(photo.set("id", id));
+    });
+    openPanel();
+    const std::shared_ptr<Button> addChar = Find::button("add-char");
+    menu().setMode(MODE_ADD_CHAR, {.pool = POOL_PRESET}, true);
+    ASSERT_FALSE(Find::button("search")->isEnabled());
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("eyes");
+    const QPointF eyes = Fingers::centerOf(*Find::one<EyeMover>());
+    Fingers::drag(eyes, eyes + QPointF(0, 100));
+    ASSERT_TRUE(menu().moverHasMoved());
+    tap("home");
+    tap("add-photo");
+    const std::shared_ptr<TileList> photos = picker().list();
+    const double start = photos->scrollPosition();
+    photos->scrollToIndex(photos->count() - 1);
+    ASSERT_NE(photos->scrollPosition(), start);
+    tap("home");
+    // The grid and the strip show the comic's panels each time.
+    const auto shows = [](int panel) {
+        const ComicPanel& shown = *Comic::getInstance().getPanels()[panel];
+        return shown.isOnStage() && QRectF({0, 0}, stage().size()).contains(shown.boundsIn(stage()).center());
+    };
+    const auto close = [&] {
+        press("close-white");
+        if (Popup::isVisible())
+            tap("okay");
+        ASSERT_NE(screen(), SCREEN_EDIT);
+        EXPECT_TRUE(shows(0));
+    };
+    close();
+
+    // A button kept for the next panel is not pressed while none is open.
+    record();
+    addChar->triggered.dispatch();
+    settle();
+    EXPECT_TRUE(commands.empty());
+
+    // The same panel again: the list of photos is built anew, at its start, and the eyes have not moved yet.
+    tapPanel(0);
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    tap("add-photo");
+    EXPECT_NE(picker().list().get(), photos.get());
+    EXPECT_EQ(picker().list()->scrollPosition(), start);
+    tap("home");
+    select(Asset::TYPE_CHAR);
+    tap("expr");
+    tap("eyes");
+    EXPECT_FALSE(menu().moverHasMoved());
+    tap("home");
+
+    // In that panel and the next, a press is sent once, and the search is enabled where a new one would be.
+    for (const int panel : {0, 1}) {
+        SCOPED_TRACE(panel);
+        if (panel == 1) {
+            close();
+            tapPanel(panel);
+            ASSERT_EQ(screen(), SCREEN_EDIT);
+        }
+        EXPECT_TRUE(shows(panel));
+        EXPECT_TRUE(Find::one<ComicScroller>()->contains(*Comic::getInstance().getActivePanel()));
+        commands.clear();
+        Clock::advance(ACCIDENTAL_TAP_MS);
+        tap("add-char");
+        EXPECT_EQ(count(Dispatcher::ADD_CHAR), 1);
+        EXPECT_TRUE(Find::button("search")->isEnabled());
+        EXPECT_EQ(Find::button("search")->alpha(), 1);
+        tap("home");
+    }
 }
 
 TEST_F(MenuTest, AListOpenedAgainIsBuiltAnewAndAPickKeepsIt)
