@@ -4,6 +4,7 @@
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace korvel {
 
@@ -91,7 +92,16 @@ std::optional<QPointF> Figure::getAnchor(const QString& name, const QString& anc
 
 std::optional<QPointF> Figure::corner(const QString& name, int number, const VectorClip& frame) const
 {
-    return getAnchor(name, "anchor" + QString::number(number), frame);
+    // Asked for thousands of times as a character is posed, mostly of the first few corners.
+    static const auto names = [] {
+        std::array<QString, 10> made;
+        for (std::size_t index = 0; index < made.size(); ++index)
+            made[index] = "anchor" + QString::number(index);
+        return made;
+    }();
+    const bool isKnown = number >= 0 && number < std::ssize(names);
+    return getAnchor(name, isKnown ? names[static_cast<std::size_t>(number)] : "anchor" + QString::number(number),
+                     frame);
 }
 
 bool Figure::setTurn(const QString& name, int turn)
