@@ -717,8 +717,8 @@ BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(11)->UseManualTime()->
 BENCHMARK(edit_commit)
     ->Name("edit_commit")
     ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
-    ->Iterations(21)
+    ->Iterations(61)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(edit_commit_depth)->Name("edit_commit_depth")->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(edit_commit_depth)->Name("edit_commit_depth")->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memory_growth)->Name("memory_growth")->Iterations(1)->Unit(benchmark::kSecond);
