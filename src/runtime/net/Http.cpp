@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 
+#include <optional>
+
 namespace korvel::Http {
 
 namespace {
@@ -52,13 +54,24 @@ Managers& managers()
 
 QSslConfiguration tlsConfiguration()
 {
+    // Taking the certificates apart costs more than many a request, so they are taken apart again only when their file
+    // has changed.
+    struct Made {
+        std::optional<QByteArray> certificates;
+        QSslConfiguration configuration;
+    };
+    static std::optional<Made> made;
+    auto certificates = Files::read(Device::options().caFile);
+    if (made && made->certificates == certificates)
+        return made->configuration;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (const auto certificates = Files::read(Device::options().caFile)) {
+    if (certificates) {
         // Naming any certificate ends Qt's habit of looking the system's own up on demand.
         static const QList<QSslCertificate> systemCertificates = QSslConfiguration::systemCaCertificates();
         configuration.setCaCertificates(systemCertificates + QSslCertificate::fromData(*certificates));
     }
+    made = Made{std::move(certificates), configuration};
     return configuration;
 }
 
