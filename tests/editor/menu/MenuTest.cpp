@@ -53,6 +53,18 @@ protected:
 
     int count(CommandName type) const { return static_cast<int>(std::ranges::count(commands, type, &Command::type)); }
     static Char& character() { return *selection().getActiveAs<Char>(); }
+
+    /// Gives the user so many more photos, numbered from 1000, as copies of the first.
+    void addPhotos(int photos)
+    {
+        server().amendReplies("loadData", [photos](Value& reply) {
+            if (!reply.has("userPropPhotos"))
+                return;
+            Value photo = reply["userPropPhotos"][0];
+            for (int id = 1000; id < 1000 + photos; ++id)
+                reply.edit("userPropPhotos").append(photo.set("id", id).set("n", QString("photo %1").arg(id)));
+        });
+    }
 };
 
 } // namespace
@@ -410,13 +422,7 @@ TEST_F(MenuTest, TheStripOpensAnotherPanelAndAWideOneKeepsTheRows)
 
 TEST_F(MenuTest, TenThousandItemsCostOnlyTheTilesInSight)
 {
-    server().amendReplies("loadData", [](Value& reply) {
-        if (!reply.has("userPropPhotos"))
-            return;
-        Value photo = reply["userPropPhotos"][0];
-        for (int id = 1000; id < 11000; ++id)
-            reply.edit("userPropPhotos").append(photo.set("id", id).set("n", QString("photo %1").arg(id)));
-    });
+    addPhotos(10000);
     openPanel();
     server().forgetRequests();
     tap("add-photo");
@@ -506,13 +512,7 @@ TEST_F(MenuTest, ASearchThatOneListDisabledIsEnabledByTheNext)
 TEST_F(MenuTest, EveryPanelFindsTheMenuAsTheFirstDid)
 {
     // Enough photos for their list to scroll.
-    server().amendReplies("loadData", [](Value& reply) {
-        if (!reply.has("userPropPhotos"))
-            return;
-        Value photo = reply["userPropPhotos"][0];
-        for (int id = 1000; id < 1100; ++id)
-            reply.edit("userPropPhotos").append(photo.set("id", id));
-    });
+    addPhotos(100);
     openPanel();
     const std::shared_ptr<Button> addChar = Find::button("add-char");
     menu().setMode(MODE_ADD_CHAR, {.pool = POOL_PRESET}, true);
