@@ -18,7 +18,7 @@ double secondsOf(clockid_t clock)
 
 Cost now()
 {
-    return {secondsOf(CLOCK_MONOTONIC), secondsOf(CLOCK_THREAD_CPUTIME_ID)};
+    return {secondsOf(CLOCK_MONOTONIC), secondsOf(CLOCK_THREAD_CPUTIME_ID), secondsOf(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
 double median(std::vector<double> values)
@@ -58,6 +58,7 @@ void Pairs::report() const
     auto& counters = _state.counters;
     counters["ms"] = median(column(_measured, &Cost::wall)) * 1e3;
     counters["cpu_ms"] = median(column(_measured, &Cost::cpu)) * 1e3;
+    counters["all_cpu_ms"] = median(column(_measured, &Cost::all)) * 1e3;
     counters["base_ms"] = median(column(_baseline, &Cost::wall)) * 1e3;
     counters["base_cpu_ms"] = median(column(_baseline, &Cost::cpu)) * 1e3;
     counters["ratio"] = ratios(&Cost::wall);

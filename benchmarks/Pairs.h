@@ -6,17 +6,19 @@
 
 namespace korvel {
 
-/// What a piece of work cost: the time on the clock and the time that the main thread spent on a processor.
+/// What a piece of work cost: the time on the clock, the time that the main thread spent on a processor, and the
+/// time that all the process's threads did.
 struct Cost {
     double wall = 0;
     double cpu = 0;
+    double all = 0;
 
-    Cost operator-(const Cost& other) const { return {wall - other.wall, cpu - other.cpu}; }
-    Cost operator+(const Cost& other) const { return {wall + other.wall, cpu + other.cpu}; }
-    Cost operator/(double count) const { return {wall / count, cpu / count}; }
+    Cost operator-(const Cost& other) const { return {wall - other.wall, cpu - other.cpu, all - other.all}; }
+    Cost operator+(const Cost& other) const { return {wall + other.wall, cpu + other.cpu, all + other.all}; }
+    Cost operator/(double count) const { return {wall / count, cpu / count, all / count}; }
 };
 
-/// The clocks as they stand, in seconds; the processor's time is the calling thread's.
+/// The clocks as they stand, in seconds; `cpu` is the calling thread's.
 Cost now();
 
 template <class Work>
@@ -35,8 +37,8 @@ public:
     explicit Pairs(benchmark::State& state) : _state(state) {}
 
     void add(const Cost& measured, const Cost& baseline);
-    /// Leaves the medians in the benchmark's counters: `ms` and `cpu_ms` of the app's side, `base_ms` and
-    /// `base_cpu_ms` of the baseline's, and the median ratios `ratio` (by wall time) and `cpu_ratio`.
+    /// Leaves the medians in the benchmark's counters: `ms`, `cpu_ms` and `all_cpu_ms` of the app's side, `base_ms`
+    /// and `base_cpu_ms` of the baseline's, and the median ratios `ratio` (by wall time) and `cpu_ratio`.
     void report() const;
 
 private:

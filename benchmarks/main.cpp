@@ -64,12 +64,12 @@ int main(int argc, char** argv)
                                      {"bubble_redraw", "bubble_redraw"}, {"character_redraw", "character_redraw"},
                                      {"panel_open", "panel_open"},       {"edit_commit", "edit_commit/40/25"},
                                      {"panel_growth", "panel_growth"}};
-    std::printf("\n%-20s %10s %10s %10s %10s %8s %8s\n", "figure", "ms", "cpu_ms", "base_ms", "base_cpu", "ratio",
-                "cpu");
+    std::printf("\n%-20s %10s %10s %10s %10s %10s %8s %8s\n", "figure", "ms", "cpu_ms", "all_cpu", "base_ms",
+                "base_cpu", "ratio", "cpu");
     const auto row = [](const std::string& name, const Counters& counters) {
-        std::printf("%-20s %10.4f %10.4f %10.4f %10.4f %8.3f %8.3f\n", name.c_str(), valueOf(counters, "ms"),
-                    valueOf(counters, "cpu_ms"), valueOf(counters, "base_ms"), valueOf(counters, "base_cpu_ms"),
-                    valueOf(counters, "ratio"), valueOf(counters, "cpu_ratio"));
+        std::printf("%-20s %10.4f %10.4f %10.4f %10.4f %10.4f %8.3f %8.3f\n", name.c_str(), valueOf(counters, "ms"),
+                    valueOf(counters, "cpu_ms"), valueOf(counters, "all_cpu_ms"), valueOf(counters, "base_ms"),
+                    valueOf(counters, "base_cpu_ms"), valueOf(counters, "ratio"), valueOf(counters, "cpu_ratio"));
     };
     for (const auto& [figure, name] : paired) {
         if (const Counters* counters = collector.find(name))

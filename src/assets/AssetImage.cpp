@@ -59,14 +59,15 @@ QSize pixelSize(QSizeF size, double room)
     return {side(size.width()), side(size.height())};
 }
 
-/// The scale must be the clip's own and not the drawing's, since some lines keep their width when a clip is scaled.
-void drawInParent(const ClipPtr& clip, QImage& pixels, const QRect& used, QPointF origin)
+/// Clears the pixels and draws the clip on them. The scale must be the clip's own and not the drawing's, since some
+/// lines keep their width when a clip is scaled.
+void drawInParent(const ClipPtr& clip, QImage& pixels, QPointF origin)
 {
     const ClipPtr standIn = clip->parent() ? nullptr : std::make_shared<VectorClip>();
     if (standIn)
         standIn->addChild(clip);
     clip->setVisible(true);
-    Rasteriser::draw(*clip->parent(), pixels, QTransform::fromTranslate(origin.x(), origin.y()), used);
+    Rasteriser::drawAfresh(*clip->parent(), pixels, QTransform::fromTranslate(origin.x(), origin.y()));
     clip->setVisible(false);
 }
 
@@ -143,8 +144,7 @@ void AssetImage::redraw(const Artwork& artwork, double scale)
     // and copying a part of a larger shared bitmap costs as much again as many a drawing.
     const QRect used({0, 0}, pixelSize(drawn.size(), room));
     QImage pixels(used.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    drawInParent(artwork.clip, pixels, used, QPointF(MARGIN, MARGIN) - drawn.topLeft());
+    drawInParent(artwork.clip, pixels, QPointF(MARGIN, MARGIN) - drawn.topLeft());
     const QRect kept = artwork.cropped ? croppedPart(pixels, used, area, clip.scaleX()) : QRect();
     if (!kept.isNull())
         pixels = copyWithin(pixels, used, kept);

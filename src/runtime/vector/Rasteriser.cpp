@@ -5,6 +5,10 @@
 #include "runtime/vector/VectorText.h"
 #include "runtime/vector/raster/Canvas.h"
 
+#include <QThread>
+#include <QThreadPool>
+
+#include <latch>
 #include <span>
 #include <type_traits>
 
@@ -149,7 +153,7 @@ private:
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         if (!layer.isNull()) {
             layer.fill(Qt::transparent);
-            Canvas canvas(layer, area.topLeft(), area, _canvas.fixedLineScale());
+            Canvas canvas(layer, area.topLeft(), area, _canvas.fixedLineScale(), _canvas.sharedArt());
             Walk walk(canvas, _limit);
             paint(walk);
         }
@@ -228,6 +232,64 @@ bool sameItems(std::span<const Drawing::Item> these, std::span<const Drawing::It
     });
 }
 
+/// Whether the tree shows a text. Text is laid out when it is first drawn, and its fonts keep caches of their own, so
+/// it is drawn on one thread. A mask paints only the fills of its drawings.
+bool showsText(const VectorNode& node)
+{
+    return node.asText() || std::ranges::any_of(childrenOf(node),
+                                                [](const auto& child) { return isShown(*child) && showsText(*child); });
+}
+
+void measureDrawings(const VectorNode& node)
+{
+    if (const Drawing* drawing = node.drawing())
+        drawing->bounds();
+    for (const auto& child : childrenOf(node))
+        measureDrawings(*child);
+}
+
+/// Measures every drawing of the tree and of the masks that it uses, as `Walk` follows them, so that the threads that
+/// draw it then only read.
+void measureAll(const VectorNode& node)
+{
+    if (const Drawing* drawing = node.drawing())
+        drawing->bounds();
+    for (const auto& child : childrenOf(node)) {
+        for (auto link = child->mask(); link; link = link->mask())
+            measureDrawings(*link);
+        measureAll(*child);
+    }
+}
+
+/// A drawing is cut into as many bands as it has of these pixels and of these rows, and into no more than the most.
+/// Below that, starting the other threads costs more than they save.
+constexpr int BAND_PIXELS = 16384;
+constexpr int BAND_ROWS = 16;
+constexpr int MOST_BANDS = 4;
+/// The rows beyond its own through which a band paints.
+constexpr int BAND_OVERLAP = 8;
+
+/// The threads that paint bands beside the calling one.
+QThreadPool& painters()
+{
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(MOST_BANDS - 1);
+        // A thread keeps the outlines that it has stroked for as long as it lives.
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
+}
+
+int bandsFor(const VectorNode& node, const QImage& image)
+{
+    const int cores = std::min(MOST_BANDS, QThread::idealThreadCount());
+    const qsizetype pixels = qsizetype(image.width()) * image.height();
+    const int bands = static_cast<int>(std::min<qsizetype>({cores, image.height() / BAND_ROWS, pixels / BAND_PIXELS}));
+    return bands > 1 && image.depth() == 32 && !showsText(node) ? bands : 1;
+}
+
 } // namespace
 
 std::optional<Likeness> Likeness::of(const VectorNode& node)
@@ -278,6 +340,43 @@ void draw(const VectorNode& node, QImage& image, const QTransform& transform, co
         return;
     Canvas canvas(image, {}, pixels, meanScale(transform));
     Walk(canvas, grown(pixels, MAX_OVERHANG)).draw(node, transform, {});
+}
+
+void drawAfresh(const VectorNode& node, QImage& image, const QTransform& transform)
+{
+    const int bands = bandsFor(node, image);
+    if (bands <= 1) {
+        image.fill(Qt::transparent);
+        draw(node, image, transform);
+        return;
+    }
+    measureAll(node);
+    // Each band paints through an image of its own over its rows and a few more on either side, and clips to its
+    // rows, so that no two threads share a painter or an image and Qt's scan conversion stops near the band. Qt steps
+    // thin lines from where the edge of the image cuts them; the rows between keep that away from the band's pixels.
+    uchar* const bits = image.bits();
+    const auto drawBand = [&, bits](int band) {
+        const int top = image.height() * band / bands;
+        const QRect rows(0, top, image.width(), image.height() * (band + 1) / bands - top);
+        const int from = std::max(0, rows.top() - BAND_OVERLAP);
+        const int to = std::min(image.height(), rows.bottom() + 1 + BAND_OVERLAP);
+        QImage view(bits + qsizetype(from) * image.bytesPerLine(), image.width(), to - from, image.bytesPerLine(),
+                    image.format());
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y - from)), view.width(), 0);
+        QImage whole(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+        Canvas canvas(view, {0, from}, rows, meanScale(transform), whole);
+        Walk(canvas, grown(rows, MAX_OVERHANG)).draw(node, transform, {});
+    };
+    std::latch done(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        painters().start([&, band] {
+            drawBand(band);
+            done.count_down();
+        });
+    }
+    drawBand(0);
+    done.wait();
 }
 
 } // namespace korvel::Rasteriser

@@ -24,6 +24,11 @@ namespace korvel::Rasteriser {
 /// With an `area`, no pixel outside it is touched.
 void draw(const VectorNode& node, QImage& image, const QTransform& transform = {}, const QRect& area = {});
 
+/// Clears the image to transparent and draws the node on it as `draw` does. A large image is cut into bands of rows
+/// that are painted at the same time on several threads, and the calling thread paints one of them; the tree must
+/// not change until the call returns. Art with text is drawn on the calling thread alone.
+void drawAfresh(const VectorNode& node, QImage& image, const QTransform& transform = {});
+
 /// What `draw` reads of a node and its descendants, taken at one moment. While the likeness matches the node, drawing
 /// it gives the same pixels as at that moment, through any transform and area, so what was learnt by drawing it then
 /// still holds. Hidden children, names and the node's own place play no part.

@@ -221,6 +221,45 @@ TEST_F(RasteriserTest, WideLinesGiveQPaintersPixelsWhenDrawnAgainMovedScaledOrCh
     }
 }
 
+TEST_F(RasteriserTest, ADrawingInBandsOnSeveralThreadsGivesThePixelsOfOne)
+{
+    // Thin and wide lines, curves, a gradient, a picture, a blur and a mask from another branch, all across the rows
+    // where the bands meet, in an image large enough to be cut.
+    Graphics& surface = root->graphics();
+    QLinearGradient gradient(0, 0, 300, 300);
+    gradient.setStops({{0, Qt::yellow}, {1, Qt::darkBlue}});
+    surface.beginFill(QBrush(gradient));
+    surface.drawCircle({150, 150}, 120);
+    surface.endFill();
+    for (int line = 0; line < 12; ++line) {
+        surface.lineStyle(line % 3 ? 1 : 6, 0x202020 + static_cast<QRgb>(line) * 0x100010);
+        surface.moveTo({5.0 + line * 3.3, 2.5});
+        surface.lineTo({290.0 - line * 17.1, 297.5});
+        surface.curveTo({line * 25.0, 150}, {295, 10.0 + line * 23.7});
+    }
+    QImage picture = transparentImage({40, 40});
+    picture.fill(0xFF40C040);
+    surface.noLine();
+    surface.beginFill(QBrush(picture));
+    surface.drawRect({180, 60, 90, 200});
+    const auto blurred = boxClip({0, 0, 80, 160}, 0xC03030, root);
+    blurred->setPosition({30, 70});
+    blurred->setFilters({BlurFilter{6, 6, 2}});
+    const auto hair = boxClip({0, 0, 120, 260}, 0x3030C0, root);
+    hair->setPosition({120, 20});
+    hair->setMask(boxClip({0, 0, 90, 90}, 0, boxClip({}, 0, root)));
+    hair->mask()->setPosition({150, 100});
+
+    for (const QTransform& transform : {QTransform(), QTransform::fromTranslate(0.4, 0.7).scale(1.3, 0.9).rotate(7)}) {
+        QImage bands(300, 300, QImage::Format_ARGB32_Premultiplied);
+        bands.fill(Qt::red);
+        for (int time = 0; time < 2; ++time) {
+            Rasteriser::drawAfresh(*root, bands, transform);
+            EXPECT_EQ(bands, rasterised(*root, {300, 300}, transform)) << transform.m11() << ' ' << time;
+        }
+    }
+}
+
 TEST(Likeness, HoldsWhileWhatIsDrawnStaysTheSame)
 {
     struct Scene {

@@ -40,6 +40,18 @@ bool isSane(const QRectF& rect)
     return inRange(rect.left()) && inRange(rect.top()) && inRange(rect.right()) && inRange(rect.bottom());
 }
 
+/// A copy of the path that shares nothing with it. A painter leaves what it makes of a path in the data that the
+/// path's copies share, unguarded, so a path that other threads may be painting is painted from a copy of its own.
+QPainterPath unshared(const QPainterPath& path)
+{
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+
 /// The subpaths of `path` that may touch `area` when drawn with `transform` and reaching `margin` pixels beyond their
 /// points. A subpath lies within the hull of its points, so one that is left out neither fills nor strokes a pixel of
 /// the area, and those that are kept are drawn unchanged. Null when every subpath is kept.
@@ -169,15 +181,24 @@ bool sameTransform(const QTransform& one, const QTransform& other)
            one.m31() == other.m31() && one.m32() == other.m32() && one.m33() == other.m33();
 }
 
-Canvas::Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale)
+Canvas::Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale, bool sharedArt)
     : _painter(&image),
       _planeToImage(QTransform::fromTranslate(-origin.x(), -origin.y())),
       _area(area),
-      _fixedLineScale(fixedLineScale)
+      _fixedLineScale(fixedLineScale),
+      _sharedArt(sharedArt)
 {
     _painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (const QRect pixels = area.translated(-origin); pixels != image.rect())
         _painter.setClipRect(pixels);
+}
+
+Canvas::Canvas(QImage& band, QPoint origin, const QRect& area, double fixedLineScale, QImage& whole)
+    : Canvas(band, origin, area, fixedLineScale, true)
+{
+    _linePainter.emplace(&whole);
+    _linePainter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    _linePainter->setClipRect(area);
 }
 
 QRectF Canvas::coverage(const Drawing& drawing, const QTransform& transform) const
@@ -202,8 +223,9 @@ void Canvas::paint(const Drawing& drawing, const QTransform& transform, const Co
     const QRectF covered = coverage(drawing, transform);
     if (!prepare(covered, transform))
         return;
-    // Where only a few pixels of a large drawing are wanted, the subpaths far from them are not drawn at all.
-    const bool small = _area.width() * _area.height() * 4 < covered.width() * covered.height();
+    // Where only a few pixels of a large drawing are wanted, the subpaths far from them are not drawn at all; nor are
+    // they where other threads paint the other parts of the same pixels.
+    const bool small = _sharedArt || _area.width() * _area.height() * 4 < covered.width() * covered.height();
     for (const Drawing::Item& item : drawing.items()) {
         std::visit(
             [&](const auto& style) {
@@ -214,7 +236,7 @@ void Canvas::paint(const Drawing& drawing, const QTransform& transform, const Co
                         return;
                     }
                 }
-                paintPath(item.path, style, colors);
+                paintPath(_sharedArt ? unshared(item.path) : item.path, style, colors);
             },
             item.style);
     }
@@ -248,7 +270,7 @@ void Canvas::paintSilhouette(const Drawing& drawing, const QTransform& transform
         return;
     for (const Drawing::Item& item : drawing.items()) {
         if (std::holds_alternative<FillStyle>(item.style))
-            _painter.fillPath(item.path, Qt::black);
+            _painter.fillPath(_sharedArt ? unshared(item.path) : item.path, Qt::black);
     }
 }
 
@@ -301,7 +323,12 @@ void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const Co
     // QPainter strokes a line of one pixel with a stroker of its own; wider ones it strokes into an outline first.
     const QTransform transform = _painter.transform();
     if (pen.widthF() <= 1 || pen.brush().style() != Qt::SolidPattern || transform.type() >= QTransform::TxProject) {
-        _painter.strokePath(path, pen);
+        if (_linePainter) {
+            _linePainter->setTransform(transform * _planeToImage.inverted());
+            _linePainter->strokePath(path, pen);
+        } else {
+            _painter.strokePath(path, pen);
+        }
         return;
     }
     thread_local Outlines outlines;

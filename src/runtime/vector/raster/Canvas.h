@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace korvel {
 
 class VectorText;
@@ -20,11 +22,18 @@ bool sameTransform(const QTransform& one, const QTransform& other);
 class Canvas {
 public:
     /// `origin` is where the image's top left corner lies in the plane; only `area` of the plane is painted.
-    /// `fixedLineScale` scales the lines that do not follow their clips.
-    Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale);
+    /// `fixedLineScale` scales the lines that do not follow their clips. With `sharedArt`, other threads may paint
+    /// the same art at the same time.
+    Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale, bool sharedArt = false);
+    /// A canvas for one band of a drawing that other threads paint the other bands of, at the same time and from the
+    /// same art. `band` covers the band's rows and some more; `whole` covers the same pixels as the whole drawing, at
+    /// the origin of the plane, and thin lines are stroked on it, where Qt steps them as in a drawing of one band.
+    Canvas(QImage& band, QPoint origin, const QRect& area, double fixedLineScale, QImage& whole);
 
     const QRect& area() const { return _area; }
     double fixedLineScale() const { return _fixedLineScale; }
+    /// Whether other threads may paint the same art at the same time.
+    bool sharedArt() const { return _sharedArt; }
 
     /// The part of the plane that painting the leaf may touch.
     QRectF coverage(const Drawing& drawing, const QTransform& transform) const;
@@ -49,9 +58,12 @@ private:
     double reachOf(const LineStyle& line) const;
 
     QPainter _painter;
+    /// Strokes the thin lines of a band on the image of the whole drawing.
+    std::optional<QPainter> _linePainter;
     QTransform _planeToImage;
     QRect _area;
     double _fixedLineScale;
+    bool _sharedArt;
 };
 
 } // namespace korvel
