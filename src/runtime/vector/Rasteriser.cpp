@@ -232,33 +232,34 @@ bool sameItems(std::span<const Drawing::Item> these, std::span<const Drawing::It
     });
 }
 
-/// Whether the tree shows a text. Text is laid out when it is first drawn, and its fonts keep caches of their own, so
-/// it is drawn on one thread. A mask paints only the fills of its drawings.
-bool showsText(const VectorNode& node)
+/// Measures every drawing of the tree, shown or not, as a mask is measured; false where it holds a text.
+bool measureWhole(const VectorNode& node)
 {
-    return node.asText() || std::ranges::any_of(childrenOf(node),
-                                                [](const auto& child) { return isShown(*child) && showsText(*child); });
-}
-
-void measureDrawings(const VectorNode& node)
-{
+    if (node.asText())
+        return false;
     if (const Drawing* drawing = node.drawing())
         drawing->bounds();
-    for (const auto& child : childrenOf(node))
-        measureDrawings(*child);
+    return std::ranges::all_of(childrenOf(node), [](const auto& child) { return measureWhole(*child); });
 }
 
-/// Measures every drawing of the tree and of the masks that it uses, as `Walk` follows them, so that the threads that
-/// draw it then only read.
-void measureAll(const VectorNode& node)
+/// Measures every drawing that drawing the tree reads, so that the threads that draw it then only read. False where
+/// it reads a text: a text is laid out when it is first measured, and its fonts keep caches of their own, so it is
+/// drawn on one thread.
+bool measureForBands(const VectorNode& node)
 {
+    if (node.asText())
+        return false;
     if (const Drawing* drawing = node.drawing())
         drawing->bounds();
     for (const auto& child : childrenOf(node)) {
-        for (auto link = child->mask(); link; link = link->mask())
-            measureDrawings(*link);
-        measureAll(*child);
+        for (auto link = child->mask(); link; link = link->mask()) {
+            if (!measureWhole(*link))
+                return false;
+        }
+        if (isShown(*child) && !measureForBands(*child))
+            return false;
     }
+    return true;
 }
 
 /// A drawing is cut into as many bands as it has of these pixels and of these rows, and into no more than the most.
@@ -282,12 +283,12 @@ QThreadPool& painters()
     return *pool;
 }
 
-int bandsFor(const VectorNode& node, const QImage& image)
+int bandsFor(const QImage& image)
 {
     const int cores = std::min(MOST_BANDS, QThread::idealThreadCount());
     const qsizetype pixels = qsizetype(image.width()) * image.height();
     const int bands = static_cast<int>(std::min<qsizetype>({cores, image.height() / BAND_ROWS, pixels / BAND_PIXELS}));
-    return bands > 1 && image.depth() == 32 && !showsText(node) ? bands : 1;
+    return image.depth() == 32 ? std::max(1, bands) : 1;
 }
 
 } // namespace
@@ -344,13 +345,12 @@ void draw(const VectorNode& node, QImage& image, const QTransform& transform, co
 
 void drawAfresh(const VectorNode& node, QImage& image, const QTransform& transform)
 {
-    const int bands = bandsFor(node, image);
-    if (bands <= 1) {
+    const int bands = bandsFor(image);
+    if (bands <= 1 || !measureForBands(node)) {
         image.fill(Qt::transparent);
         draw(node, image, transform);
         return;
     }
-    measureAll(node);
     // Each band paints through an image of its own over its rows and a few more on either side, and clips to its
     // rows, so that no two threads share a painter or an image and Qt's scan conversion stops near the band. Qt steps
     // thin lines from where the edge of the image cuts them; the rows between keep that away from the band's pixels.

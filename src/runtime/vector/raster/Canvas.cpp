@@ -286,6 +286,7 @@ bool Canvas::prepare(const QRectF& coverage, const QTransform& transform)
 {
     if (!coverage.intersects(_area))
         return false;
+    _transform = transform;
     _painter.setTransform(transform * _planeToImage);
     return true;
 }
@@ -324,7 +325,7 @@ void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const Co
     const QTransform transform = _painter.transform();
     if (pen.widthF() <= 1 || pen.brush().style() != Qt::SolidPattern || transform.type() >= QTransform::TxProject) {
         if (_linePainter) {
-            _linePainter->setTransform(transform * _planeToImage.inverted());
+            _linePainter->setTransform(_transform);
             _linePainter->strokePath(path, pen);
         } else {
             _painter.strokePath(path, pen);

@@ -61,6 +61,8 @@ private:
     /// Strokes the thin lines of a band on the image of the whole drawing.
     std::optional<QPainter> _linePainter;
     QTransform _planeToImage;
+    /// That of the leaf being painted, to the plane.
+    QTransform _transform;
     QRect _area;
     double _fixedLineScale;
     bool _sharedArt;
