@@ -59,6 +59,16 @@ QString joined(const std::vector<int>& fonts)
     return texts.join('|');
 }
 
+/// The packed text of the value, packed again only when the value differs from the one that was packed last.
+const QString& packed(std::optional<std::pair<Value, QString>>& last, Value value)
+{
+    if (!last || last->first != value) {
+        QString text = Utils::encode(value);
+        last.emplace(std::move(value), std::move(text));
+    }
+    return last->second;
+}
+
 } // namespace
 
 void Dialog::initDefaults(const Value& platformData)
@@ -168,10 +178,10 @@ Value Dialog::getSaveData() const
                 {"p", _look.padding},
                 {"t", _text},
                 {"ff", joined(_styles.fonts(_text.size()))},
-                {"st", Utils::encode(_styles.toValue())},
+                {"st", packed(_packedStyles, _styles.toValue())},
                 {"tgt", asset ? assetHost().getTargetIndex(*asset) : -1},
                 {"k", _look.fillColorID},
-                {"ex", Utils::encode(getExtraData())}};
+                {"ex", packed(_packedExtra, getExtraData())}};
     if (entry != _lastRecord)
         _lastRecord = std::move(entry);
     return _lastRecord;

@@ -160,6 +160,9 @@ private:
     /// The record last given. An unchanged bubble gives the same value again, not merely an equal one, and the
     /// resume file takes over its text as it stands.
     mutable Value _lastRecord;
+    /// The packed style runs and extra data of the last record, with the values that they were packed from.
+    mutable std::optional<std::pair<Value, QString>> _packedStyles;
+    mutable std::optional<std::pair<Value, QString>> _packedExtra;
 };
 
 } // namespace korvel

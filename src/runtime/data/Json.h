@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-#include <map>
 #include <optional>
+#include <vector>
 
 /// JSON text in UTF-8. Members keep their order both ways.
 namespace korvel::Json {
@@ -28,15 +28,24 @@ private:
     class Writer;
     /// Where an object stands in the text. Holding it keeps its storage from being changed or reused.
     struct Passage {
+        /// The address of its members, which copies share.
+        const Value::Members* members = nullptr;
         Value object;
         qsizetype start = 0;
         qsizetype length = 0;
     };
 
+    const Passage* find(const Value::Members& members) const;
+    /// Fills `_slots` once the text is written.
+    void index();
+
     qsizetype _shortestPassage;
     QByteArray _text;
-    /// By the address of their members, which copies share.
-    std::map<const Value::Members*, Passage> _passages;
+    std::vector<Passage> _passages;
+    /// The passages by the address of their members, in open addressing: each slot holds the number of a passage
+    /// plus one, or 0 when it is free, and there are at least twice as many slots as passages. It costs far less to
+    /// fill than a map that takes the passages one by one.
+    std::vector<quint32> _slots;
 };
 
 /// Nothing for text that is not JSON or is nested too deeply.

@@ -1,6 +1,7 @@
 #include "runtime/data/Json.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -104,12 +105,13 @@ private:
     void writeObject(const Value& object)
     {
         const qsizetype start = _out.size();
-        if (const auto known = _last._passages.find(&object.members()); known != _last._passages.end())
-            _out.append(_last._text.constData() + known->second.start, known->second.length);
+        const Value::Members& members = object.members();
+        if (const Passage* known = _last.find(members))
+            _out.append(_last._text.constData() + known->start, known->length);
         else
-            writeMembers(object.members());
+            writeMembers(members);
         if (const qsizetype length = _out.size() - start; _next && length >= _next->_shortestPassage)
-            _next->_passages[&object.members()] = {object, start, length};
+            _next->_passages.push_back({&members, object, start, length});
     }
 
     void writeMembers(const Value::Members& members)
@@ -131,12 +133,51 @@ private:
     const Encoder& _last;
 };
 
+namespace {
+
+std::size_t slotOf(const void* address, std::size_t mask)
+{
+    // Addresses of heap blocks differ mostly in their middle bits.
+    const auto bits = static_cast<quint64>(reinterpret_cast<std::uintptr_t>(address));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
+} // namespace
+
+const Encoder::Passage* Encoder::find(const Value::Members& members) const
+{
+    if (_slots.empty())
+        return nullptr;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t slot = slotOf(&members, mask); _slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (const Passage& passage = _passages[_slots[slot] - 1]; passage.members == &members)
+            return &passage;
+    }
+    return nullptr;
+}
+
+void Encoder::index()
+{
+    if (_passages.empty())
+        return;
+    _slots.assign(std::bit_ceil(2 * _passages.size()), 0);
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t number = 0; number < _passages.size(); ++number) {
+        std::size_t slot = slotOf(_passages[number].members, mask);
+        while (_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        _slots[slot] = static_cast<quint32>(number + 1);
+    }
+}
+
 QByteArray Encoder::encode(const Value& value)
 {
     Encoder next(_shortestPassage);
     // The text is handed out as it is, and shared, so it is written into storage of its own.
     next._text.reserve(_text.size() + _text.size() / 8);
+    next._passages.reserve(_passages.size());
     Writer(next._text, &next, *this).write(value);
+    next.index();
     *this = std::move(next);
     return _text;
 }
