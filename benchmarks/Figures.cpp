@@ -34,6 +34,7 @@
 #include <QSaveFile>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -468,8 +469,9 @@ ThreadEvents threadEvents()
 /// safely. At the full depth each change pushes the oldest step out, and an untimed change goes before it. Below it,
 /// the history is started again before each change from the panel as it stands, and the panel has been changed once
 /// before, so that a change at either depth does the same apart from the steps that it keeps, and comes after the
-/// same work. Only the main thread's own time counts: the worker holds a write back for a moment, as it does after
-/// every change, and writes nothing while the change runs.
+/// same work. The change is timed until the worker has written the file, without the moment that it holds a write
+/// back: the main thread's time is the change's own, and that of all threads holds the write as well, as the
+/// baseline's does.
 void edit_commit(benchmark::State& state)
 {
     const int props = static_cast<int>(state.range(0));
@@ -492,6 +494,9 @@ void edit_commit(benchmark::State& state)
     };
     const QString copy = Device::storageDirectory() + "/cache/bench-app-state.json";
     QByteArray bytes;
+    // What the rows before wrote is on the disk before this one starts, so that its flushes meet only its own writes.
+    FileWriter::wait();
+    ::sync();
     Pairs pairs(state);
     ThreadEvents events;
     for (auto _ : state) {
@@ -503,7 +508,10 @@ void edit_commit(benchmark::State& state)
             restart();
         crowd.settle();
         const ThreadEvents before = threadEvents();
-        const Cost measured = costOf(move);
+        const Cost measured = costOf([&] {
+            move();
+            FileWriter::wait();
+        });
         const ThreadEvents after = threadEvents();
         events.minorFaults += after.minorFaults - before.minorFaults;
         events.majorFaults += after.majorFaults - before.majorFaults;
@@ -717,7 +725,7 @@ BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(11)->UseManualTime()->
 BENCHMARK(edit_commit)
     ->Name("edit_commit")
     ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
-    ->Iterations(61)
+    ->Iterations(241)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_commit_depth)->Name("edit_commit_depth")->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);

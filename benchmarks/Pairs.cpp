@@ -63,6 +63,7 @@ void Pairs::report() const
     counters["base_cpu_ms"] = median(column(_baseline, &Cost::cpu)) * 1e3;
     counters["ratio"] = ratios(&Cost::wall);
     counters["cpu_ratio"] = ratios(&Cost::cpu);
+    counters["all_ratio"] = ratios(&Cost::all);
 }
 
 } // namespace korvel

@@ -38,7 +38,8 @@ public:
 
     void add(const Cost& measured, const Cost& baseline);
     /// Leaves the medians in the benchmark's counters: `ms`, `cpu_ms` and `all_cpu_ms` of the app's side, `base_ms`
-    /// and `base_cpu_ms` of the baseline's, and the median ratios `ratio` (by wall time) and `cpu_ratio`.
+    /// and `base_cpu_ms` of the baseline's, and the median ratios `ratio` (by wall time), `cpu_ratio` (by the main
+    /// thread's time) and `all_ratio` (by that of all threads).
     void report() const;
 
 private:

@@ -64,12 +64,13 @@ int main(int argc, char** argv)
                                      {"bubble_redraw", "bubble_redraw"}, {"character_redraw", "character_redraw"},
                                      {"panel_open", "panel_open"},       {"edit_commit", "edit_commit/40/25"},
                                      {"panel_growth", "panel_growth"}};
-    std::printf("\n%-20s %10s %10s %10s %10s %10s %8s %8s\n", "figure", "ms", "cpu_ms", "all_cpu", "base_ms",
-                "base_cpu", "ratio", "cpu");
+    std::printf("\n%-20s %10s %10s %10s %10s %10s %8s %8s %8s\n", "figure", "ms", "cpu_ms", "all_cpu", "base_ms",
+                "base_cpu", "ratio", "cpu", "all");
     const auto row = [](const std::string& name, const Counters& counters) {
-        std::printf("%-20s %10.4f %10.4f %10.4f %10.4f %10.4f %8.3f %8.3f\n", name.c_str(), valueOf(counters, "ms"),
-                    valueOf(counters, "cpu_ms"), valueOf(counters, "all_cpu_ms"), valueOf(counters, "base_ms"),
-                    valueOf(counters, "base_cpu_ms"), valueOf(counters, "ratio"), valueOf(counters, "cpu_ratio"));
+        std::printf("%-20s %10.4f %10.4f %10.4f %10.4f %10.4f %8.3f %8.3f %8.3f\n", name.c_str(),
+                    valueOf(counters, "ms"), valueOf(counters, "cpu_ms"), valueOf(counters, "all_cpu_ms"),
+                    valueOf(counters, "base_ms"), valueOf(counters, "base_cpu_ms"), valueOf(counters, "ratio"),
+                    valueOf(counters, "cpu_ratio"), valueOf(counters, "all_ratio"));
     };
     for (const auto& [figure, name] : paired) {
         if (const Counters* counters = collector.find(name))
@@ -90,9 +91,11 @@ int main(int argc, char** argv)
                     valueOf(*resident, "grid") / 1e6, valueOf(*resident, "crowded") / 1e6);
 
     // By the main thread's processor time, which the disk's flushes and the other programs on the machine move least.
+    // A change is the exception: its file is written on a worker, so all threads count, as both sides then write it.
     for (const auto& [figure, name] : paired) {
         if (const Counters* counters = collector.find(name))
-            std::printf("%s %.4g\n", figure, valueOf(*counters, "cpu_ratio"));
+            std::printf("%s %.4g\n", figure,
+                        valueOf(*counters, figure == std::string("edit_commit") ? "all_ratio" : "cpu_ratio"));
     }
     if (const Counters* memory = collector.find("memory_growth"))
         std::printf("memory_growth %.4g\n", valueOf(*memory, "after200") / valueOf(*memory, "after20"));
