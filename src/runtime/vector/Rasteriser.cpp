@@ -267,8 +267,6 @@ bool measureForBands(const VectorNode& node)
 constexpr int BAND_PIXELS = 16384;
 constexpr int BAND_ROWS = 16;
 constexpr int MOST_BANDS = 4;
-/// The rows beyond its own through which a band paints.
-constexpr int BAND_OVERLAP = 8;
 
 /// The threads that paint bands beside the calling one.
 QThreadPool& painters()
@@ -351,21 +349,17 @@ void drawAfresh(const VectorNode& node, QImage& image, const QTransform& transfo
         draw(node, image, transform);
         return;
     }
-    // Each band paints through an image of its own over its rows and a few more on either side, and clips to its
-    // rows, so that no two threads share a painter or an image and Qt's scan conversion stops near the band. Qt steps
-    // thin lines from where the edge of the image cuts them; the rows between keep that away from the band's pixels.
+    // Each band paints through images of its own, one over its rows and one over the whole, so that no two threads
+    // share a painter or an image, and Qt's scan conversion of most of what the band paints stops at its edges.
     uchar* const bits = image.bits();
     const auto drawBand = [&, bits](int band) {
         const int top = image.height() * band / bands;
         const QRect rows(0, top, image.width(), image.height() * (band + 1) / bands - top);
-        const int from = std::max(0, rows.top() - BAND_OVERLAP);
-        const int to = std::min(image.height(), rows.bottom() + 1 + BAND_OVERLAP);
-        QImage view(bits + qsizetype(from) * image.bytesPerLine(), image.width(), to - from, image.bytesPerLine(),
-                    image.format());
-        for (int y = rows.top(); y <= rows.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y - from)), view.width(), 0);
+        QImage own(bits + qsizetype(top) * image.bytesPerLine(), rows.width(), rows.height(), image.bytesPerLine(),
+                   image.format());
+        own.fill(Qt::transparent);
         QImage whole(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-        Canvas canvas(view, {0, from}, rows, meanScale(transform), whole);
+        Canvas canvas(own, rows.topLeft(), rows, meanScale(transform), whole);
         Walk(canvas, grown(rows, MAX_OVERHANG)).draw(node, transform, {});
     };
     std::latch done(bands - 1);

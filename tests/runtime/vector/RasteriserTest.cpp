@@ -238,9 +238,14 @@ TEST_F(RasteriserTest, ADrawingInBandsOnSeveralThreadsGivesThePixelsOfOne)
         surface.curveTo({line * 25.0, 150}, {295, 10.0 + line * 23.7});
     }
     QImage picture = transparentImage({40, 40});
-    picture.fill(0xFF40C040);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x / 5 + y / 3) % 2 ? 0xFF40C040 : 0xFFC04040);
+    }
+    QBrush stretched(picture);
+    stretched.setTransform(QTransform::fromScale(2.3, 1.7).rotate(11));
     surface.noLine();
-    surface.beginFill(QBrush(picture));
+    surface.beginFill(stretched);
     surface.drawRect({180, 60, 90, 200});
     const auto blurred = boxClip({0, 0, 80, 160}, 0xC03030, root);
     blurred->setPosition({30, 70});

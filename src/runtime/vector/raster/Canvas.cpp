@@ -196,9 +196,9 @@ Canvas::Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLine
 Canvas::Canvas(QImage& band, QPoint origin, const QRect& area, double fixedLineScale, QImage& whole)
     : Canvas(band, origin, area, fixedLineScale, true)
 {
-    _linePainter.emplace(&whole);
-    _linePainter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    _linePainter->setClipRect(area);
+    _wholePainter.emplace(&whole);
+    _wholePainter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    _wholePainter->setClipRect(area);
 }
 
 QRectF Canvas::coverage(const Drawing& drawing, const QTransform& transform) const
@@ -296,21 +296,32 @@ void Canvas::paintPath(const QPainterPath& path, const FillStyle& fill, const Co
     const QBrush brush = colors.map(fill.brush);
     if (brush.style() == Qt::TexturePattern)
         paintPicture(path, fill, brush);
+    else if (brush.style() != Qt::SolidPattern)
+        painterFor(brush).fillPath(path, brush);
     else if (!isInvisible(brush))
         _painter.fillPath(path, brush);
 }
 
+QPainter& Canvas::painterFor(const QBrush& brush, bool thinLine)
+{
+    if (!_wholePainter || (brush.style() == Qt::SolidPattern && !thinLine))
+        return _painter;
+    _wholePainter->setTransform(_transform);
+    return *_wholePainter;
+}
+
 void Canvas::paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush)
 {
-    _painter.save();
-    _painter.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
+    QPainter& painter = painterFor(brush);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
     if (fill.clipped) {
         QPainterPath picture;
         picture.addRect(brush.textureImage().rect());
-        _painter.setClipPath(brush.transform().map(picture), Qt::IntersectClip);
+        painter.setClipPath(brush.transform().map(picture), Qt::IntersectClip);
     }
-    _painter.fillPath(path, brush);
-    _painter.restore();
+    painter.fillPath(path, brush);
+    painter.restore();
 }
 
 // The pen is measured in pixels, so that a line keeps an even width in a clip that is stretched one way.
@@ -324,12 +335,7 @@ void Canvas::paintPath(const QPainterPath& path, const LineStyle& line, const Co
     // QPainter strokes a line of one pixel with a stroker of its own; wider ones it strokes into an outline first.
     const QTransform transform = _painter.transform();
     if (pen.widthF() <= 1 || pen.brush().style() != Qt::SolidPattern || transform.type() >= QTransform::TxProject) {
-        if (_linePainter) {
-            _linePainter->setTransform(_transform);
-            _linePainter->strokePath(path, pen);
-        } else {
-            _painter.strokePath(path, pen);
-        }
+        painterFor(pen.brush(), true).strokePath(path, pen);
         return;
     }
     thread_local Outlines outlines;

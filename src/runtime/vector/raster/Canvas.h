@@ -26,8 +26,9 @@ public:
     /// the same art at the same time.
     Canvas(QImage& image, QPoint origin, const QRect& area, double fixedLineScale, bool sharedArt = false);
     /// A canvas for one band of a drawing that other threads paint the other bands of, at the same time and from the
-    /// same art. `band` covers the band's rows and some more; `whole` covers the same pixels as the whole drawing, at
-    /// the origin of the plane, and thin lines are stroked on it, where Qt steps them as in a drawing of one band.
+    /// same art. `band` covers the band's rows, and plain fills and wide lines are painted on it. `whole` covers the
+    /// pixels of the whole drawing, at the origin of the plane, and thin lines, gradients and pictures are painted on
+    /// it: Qt steps along those from the edge of the image, so only there do they come out as in one drawing.
     Canvas(QImage& band, QPoint origin, const QRect& area, double fixedLineScale, QImage& whole);
 
     const QRect& area() const { return _area; }
@@ -51,6 +52,8 @@ private:
     void paintPath(const QPainterPath& path, const FillStyle& fill, const ColorChain& colors);
     void paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors);
     void paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush);
+    /// The painter for that brush, set up for the leaf being painted.
+    QPainter& painterFor(const QBrush& brush, bool thinLine = false);
     double lineScale(LineScaleMode mode) const;
     double penWidth(const LineStyle& line) const;
     /// How far beyond its points painting a path in that style may touch pixels.
@@ -58,8 +61,8 @@ private:
     double reachOf(const LineStyle& line) const;
 
     QPainter _painter;
-    /// Strokes the thin lines of a band on the image of the whole drawing.
-    std::optional<QPainter> _linePainter;
+    /// Paints a band's thin lines, gradients and pictures on the image of the whole drawing.
+    std::optional<QPainter> _wholePainter;
     QTransform _planeToImage;
     /// That of the leaf being painted, to the plane.
     QTransform _transform;
