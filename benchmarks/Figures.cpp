@@ -1,5 +1,6 @@
 // Each figure runs the app's side and its baseline, the least work that gives the same output, in turn in the same
-// run, and keeps the median of the pairs' ratios by wall time and by the main thread's processor time.
+// run, and keeps the median of the pairs' ratios by wall time, by the main thread's processor time and by that of all
+// threads.
 
 #include "BarePainter.h"
 #include "Crowd.h"
