@@ -40,6 +40,21 @@ TEST(Json, AnEncoderThatReusesTextStillSeesEveryChange)
     }
 }
 
+TEST(Json, AnEncoderTakesOverManyObjectsAndWritesWhatAFreshOneWould)
+{
+    Value::Items records;
+    for (int index = 0; index < 600; ++index)
+        records.push_back(Value{{"index", index}, {"name", QString("record %1").arg(index)}});
+    Json::Encoder encoder(16);
+    for (int step = 0; step < 3; ++step) {
+        // Some records are replaced and the rest kept, so that both those found and those new follow one another.
+        for (std::size_t index = static_cast<std::size_t>(step); index < records.size(); index += 7)
+            records[index] = Value{{"index", static_cast<int>(index)}, {"step", step}};
+        const Value state{{"records", Value::list(records)}, {"step", step}};
+        EXPECT_EQ(encoder.encode(state), Json::encode(state)) << step;
+    }
+}
+
 TEST(Json, RefusesBadInput)
 {
     const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
