@@ -302,9 +302,9 @@ void Canvas::paintPath(const QPainterPath& path, const FillStyle& fill, const Co
         _painter.fillPath(path, brush);
 }
 
-QPainter& Canvas::painterFor(const QBrush& brush, bool thinLine)
+QPainter& Canvas::painterFor(const QBrush& brush, bool strokedByQt)
 {
-    if (!_wholePainter || (brush.style() == Qt::SolidPattern && !thinLine))
+    if (!_wholePainter || (brush.style() == Qt::SolidPattern && !strokedByQt))
         return _painter;
     _wholePainter->setTransform(_transform);
     return *_wholePainter;

@@ -52,8 +52,9 @@ private:
     void paintPath(const QPainterPath& path, const FillStyle& fill, const ColorChain& colors);
     void paintPath(const QPainterPath& path, const LineStyle& line, const ColorChain& colors);
     void paintPicture(const QPainterPath& path, const FillStyle& fill, const QBrush& brush);
-    /// The painter for that brush, set up for the leaf being painted.
-    QPainter& painterFor(const QBrush& brush, bool thinLine = false);
+    /// The painter for that brush, set up for the leaf being painted; a line that QPainter strokes itself goes on the
+    /// whole image whatever its brush.
+    QPainter& painterFor(const QBrush& brush, bool strokedByQt = false);
     double lineScale(LineScaleMode mode) const;
     double penWidth(const LineStyle& line) const;
     /// How far beyond its points painting a path in that style may touch pixels.
