@@ -532,7 +532,7 @@ void edit_commit(benchmark::State& state)
     }
     pairs.report();
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    // What the main thread met in the kernel during a change, on average.
+    // What the main thread met in the kernel during a change and the wait for its write, on average.
     const double changes = static_cast<double>(state.iterations());
     state.counters["minflt"] = events.minorFaults / changes;
     state.counters["majflt"] = events.majorFaults / changes;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace korvel::Json {
 
@@ -69,6 +70,13 @@ void writeString(QByteArray& out, QStringView text)
     *next = '"';
 }
 
+std::size_t slotOf(const void* address, std::size_t mask)
+{
+    // Addresses of heap blocks differ mostly in their middle bits.
+    const auto bits = static_cast<quint64>(reinterpret_cast<std::uintptr_t>(address));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
 } // namespace
 
 /// Fills an encoder, drawing on what the one before it wrote.
@@ -132,17 +140,6 @@ private:
     Encoder* _next;
     const Encoder& _last;
 };
-
-namespace {
-
-std::size_t slotOf(const void* address, std::size_t mask)
-{
-    // Addresses of heap blocks differ mostly in their middle bits.
-    const auto bits = static_cast<quint64>(reinterpret_cast<std::uintptr_t>(address));
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
-}
-
-} // namespace
 
 const Encoder::Passage* Encoder::find(const Value::Members& members) const
 {
