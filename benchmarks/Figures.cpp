@@ -719,10 +719,10 @@ using namespace korvel;
 BENCHMARK(resident)->Name("resident")->Iterations(1);
 BENCHMARK(prop_redraw)->Name("prop_redraw")->Iterations(40)->UseManualTime();
 BENCHMARK(bubble_redraw)->Name("bubble_redraw")->Iterations(40)->UseManualTime();
-BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(20)->UseManualTime();
+BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(101)->UseManualTime();
 BENCHMARK(drag_frame)->Name("drag_frame")->Iterations(40)->UseManualTime();
 BENCHMARK(panel_open)->Name("panel_open")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_commit)
     ->Name("edit_commit")
     ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
