@@ -232,19 +232,29 @@ bool sameItems(std::span<const Drawing::Item> these, std::span<const Drawing::It
     });
 }
 
-/// Measures every drawing of the tree, shown or not, as a mask is measured; false where it holds a text.
+/// Makes the matrices of the node and of every node above it work out what kind of transform they are. A QTransform
+/// writes that into itself the first time that it is asked after a change, and every product asks.
+void settleUpwards(const VectorNode* node)
+{
+    for (; node; node = node->parent())
+        node->matrix().type();
+}
+
+/// Measures every drawing of the tree and settles every matrix, shown or not, as a mask is measured; false where it
+/// holds a text.
 bool measureWhole(const VectorNode& node)
 {
     if (node.asText())
         return false;
+    node.matrix().type();
     if (const Drawing* drawing = node.drawing())
         drawing->bounds();
     return std::ranges::all_of(childrenOf(node), [](const auto& child) { return measureWhole(*child); });
 }
 
-/// Measures every drawing that drawing the tree reads, so that the threads that draw it then only read. False where
-/// it reads a text: a text is laid out when it is first measured, and its fonts keep caches of their own, so it is
-/// drawn on one thread.
+/// Measures every drawing and settles every matrix that drawing the tree reads, so that the threads that draw it then
+/// only read. False where it reads a text: a text is laid out when it is first measured, and its fonts keep caches of
+/// their own, so it is drawn on one thread.
 bool measureForBands(const VectorNode& node)
 {
     if (node.asText())
@@ -252,14 +262,26 @@ bool measureForBands(const VectorNode& node)
     if (const Drawing* drawing = node.drawing())
         drawing->bounds();
     for (const auto& child : childrenOf(node)) {
+        child->matrix().type();
         for (auto link = child->mask(); link; link = link->mask()) {
             if (!measureWhole(*link))
                 return false;
+            // A mask is placed through its parents, wherever in the tree it lies.
+            settleUpwards(link->parent());
         }
         if (isShown(*child) && !measureForBands(*child))
             return false;
     }
     return true;
+}
+
+/// Readies the tree and the transform to be drawn by several threads at once; false where they can't be.
+bool readyForBands(const VectorNode& node, const QTransform& transform)
+{
+    transform.type();
+    // A mask is placed through the parents of the nodes that it masks, which may lie above the tree.
+    settleUpwards(&node);
+    return measureForBands(node);
 }
 
 /// A drawing is cut into as many bands as it has of these pixels and of these rows, and into no more than the most.
@@ -344,7 +366,7 @@ void draw(const VectorNode& node, QImage& image, const QTransform& transform, co
 void drawAfresh(const VectorNode& node, QImage& image, const QTransform& transform)
 {
     const int bands = bandsFor(image);
-    if (bands <= 1 || !measureForBands(node)) {
+    if (bands <= 1 || !readyForBands(node, transform)) {
         image.fill(Qt::transparent);
         draw(node, image, transform);
         return;
