@@ -199,7 +199,9 @@ void pose(Char& character)
 }
 
 /// A change of pose on both sides: the app's redraw, beside posing the art the same way and painting it. Posing alone
-/// is reported apart, in `pose_ms` and `pose_cpu_ms`.
+/// is reported apart, in `pose_ms` and `pose_cpu_ms`. The app paints the character on two threads at once, and at
+/// times the machine slows a thread that runs beside another by about a third, for a second or several, while a thread
+/// alone, as the baseline's, runs at its usual speed. So the pairs span several such phases.
 void character_redraw(benchmark::State& state)
 {
     const auto character = firstOf<Char>();
@@ -711,6 +713,20 @@ void resident(benchmark::State& state)
     }
 }
 
+/// The figure `edit_commit` is taken from the change at this many props and the full undo depth. Its row takes four
+/// times the pairs of the others, so that a slow phase of the machine or of its disk, which may last seconds, covers
+/// fewer than half of them.
+constexpr int REPORTED_PROPS = 40;
+
+/// The other rows: each number of props at undo depths 2 and the full one.
+void otherCommitRows(benchmark::internal::Benchmark* rows)
+{
+    for (const int props : {10, 40, 100, 400})
+        for (const int depth : {2, UndoStack::MAX_UNDO})
+            if (props != REPORTED_PROPS || depth != UndoStack::MAX_UNDO)
+                rows->Args({props, depth});
+}
+
 } // namespace
 } // namespace korvel
 
@@ -719,14 +735,20 @@ using namespace korvel;
 BENCHMARK(resident)->Name("resident")->Iterations(1);
 BENCHMARK(prop_redraw)->Name("prop_redraw")->Iterations(40)->UseManualTime();
 BENCHMARK(bubble_redraw)->Name("bubble_redraw")->Iterations(40)->UseManualTime();
-BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(101)->UseManualTime();
+BENCHMARK(character_redraw)->Name("character_redraw")->Iterations(301)->UseManualTime();
 BENCHMARK(drag_frame)->Name("drag_frame")->Iterations(40)->UseManualTime();
 BENCHMARK(panel_open)->Name("panel_open")->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(panel_growth)->Name("panel_growth")->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_commit)
     ->Name("edit_commit")
-    ->ArgsProduct({{10, 40, 100, 400}, {2, UndoStack::MAX_UNDO}})
+    ->Apply(otherCommitRows)
     ->Iterations(241)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(edit_commit)
+    ->Name("edit_commit")
+    ->Args({REPORTED_PROPS, UndoStack::MAX_UNDO})
+    ->Iterations(961)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_commit_depth)->Name("edit_commit_depth")->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
