@@ -101,10 +101,12 @@ public:
         ++_tries;
     }
 
-    /// The share of the tries that drew, which should be 1.
+    /// The share of the tries that drew. Where a try did not draw, the figure is not one of redraws, and fails.
     void report(benchmark::State& state) const
     {
         state.counters["drawn"] = static_cast<double>(_count) / std::max(1, _tries);
+        if (_count < _tries)
+            state.SkipWithError("a timed change did not redraw");
     }
 
 private:

@@ -12,7 +12,8 @@ namespace {
 
 using Counters = std::map<std::string, double>;
 
-/// Keeps what the console shows, and the counters that the figures are made of, by benchmark and arguments.
+/// Keeps what the console shows, and the counters that the figures are made of, by benchmark and arguments. A
+/// benchmark that stopped with an error gives no figure, only its reason.
 class Collector final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -24,6 +25,10 @@ public:
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += '/' + run.run_name.args;
+            if (run.error_occurred) {
+                failures[name] = run.error_message;
+                continue;
+            }
             Counters& kept = figures[name];
             for (const auto& [key, counter] : run.counters)
                 kept[key] = counter.value;
@@ -37,6 +42,7 @@ public:
     }
 
     std::map<std::string, Counters> figures;
+    std::map<std::string, std::string> failures;
 };
 
 double valueOf(const Counters& counters, const std::string& key)
@@ -104,6 +110,9 @@ int main(int argc, char** argv)
         std::printf("edit_commit_depth %.4g\n", valueOf(*depths, "cpu_ratio"));
         std::printf("edit_commit_ms %.4g\n", valueOf(*depths, "cpu_ms"));
     }
+    // A figure that could not be taken has no line above, and fails the run.
+    for (const auto& [name, reason] : collector.failures)
+        std::fprintf(stderr, "%s failed: %s\n", name.c_str(), reason.c_str());
     benchmark::Shutdown();
-    return 0;
+    return collector.failures.empty() ? 0 : 1;
 }
