@@ -291,15 +291,18 @@ protected:
         }
         auto* root = new QSGNode;
         std::map<const uchar*, QSGTexture*> textures;
+        // Faces in a row under the same clip share its node.
+        QSGClipNode* clip = nullptr;
         for (const ShownFace& face : _faces) {
-            QSGNode* parent = root;
-            if (face.clip) {
-                auto* clip = new QSGClipNode;
+            if (!face.clip)
+                clip = nullptr;
+            else if (!clip || clip->clipRect() != *face.clip) {
+                clip = new QSGClipNode;
                 clip->setIsRectangular(true);
                 clip->setClipRect(*face.clip);
-                parent->appendChildNode(clip);
-                parent = clip;
+                root->appendChildNode(clip);
             }
+            QSGNode* parent = clip ? clip : root;
             auto* transform = new QSGTransformNode;
             transform->setMatrix(QMatrix4x4(face.transform));
             _transforms.push_back(transform);
