@@ -33,6 +33,8 @@ void Crowd::openCrowdedPanel(int props)
     for (int index = 0; index < 6; ++index)
         people.push_back(charAt(-125 + index * 50, index, characterIDs[index]));
     const auto library = PropSimple::getAll();
+    if (library.empty())
+        qFatal("The demo content beside the program has no props");
     for (int index = 0; index < props; ++index) {
         Value prop = propAt(-130 + (index * 37) % 260, 6 + index, index % static_cast<int>(library.size()));
         prop.set("y", -120 + (index * 53) % 240).set("sz", 0.25);
