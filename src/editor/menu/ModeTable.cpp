@@ -99,8 +99,6 @@ QStringList optionalAssetButtons(const MenuSituation& now)
     if (now.isTemplate)
         return offered({flip});
     const bool isDrawn = !isBubble && !asset.isPhoto();
-    // A small screen has no room for renaming and swapping a character among its looks, so they wait here.
-    const bool isSmallCharacter = now.isSmallScreen && asset.isCharacter();
     return offered({{"alignment", isBubble},
                     {"padding", isBubble},
                     flip,
@@ -111,8 +109,7 @@ QStringList optionalAssetButtons(const MenuSituation& now)
                     {"blur", isDrawn},
                     {"glow", asset.isCharacter()},
                     {"lock", !now.isPhotoEssay},
-                    {"name", asset.isOwnSet || isSmallCharacter},
-                    {"swap", isSmallCharacter},
+                    {"name", asset.isOwnSet},
                     {"copy"},
                     {"paste", isBubble && now.canPasteBubble},
                     {"sound", isBubble && now.canRecord}});
@@ -306,15 +303,10 @@ const Row& rowOf(int mode)
 void addUndo(Draft& draft)
 {
     const MenuSituation& now = draft.now;
-    if (now.isCharCreate || Selection::isLooksMode(draft.mode) || Selection::isColorsMode(draft.mode))
-        return;
-    // On a small screen the column of a selected character or bubble leaves no room beside it. Where the mode shows
-    // nothing beside its buttons, the far corner does, as it does with nothing selected; elsewhere they wait for that.
     const bool isCrowded = now.isSmallScreen && (draft.selected.isCharacter() || draft.selected.isBubble());
-    if (isCrowded && draft.mode != MODE_MOVE)
+    if (now.isCharCreate || isCrowded || Selection::isLooksMode(draft.mode) || Selection::isColorsMode(draft.mode))
         return;
-    const bool inCorner = now.isSmallScreen && (draft.mode == MODE_MAIN || isCrowded);
-    (inCorner ? draft.se : draft.sw) << QStringList{"undo", "redo"};
+    (draft.mode == MODE_MAIN && now.isSmallScreen ? draft.se : draft.sw) << QStringList{"undo", "redo"};
 }
 
 void addCharacterTaskButtons(Draft& draft)

@@ -74,11 +74,14 @@ TEST(ModeTable, FillsTheRegionsForTheTaskAndTheSelection)
           .canRecord = true,
           .showMore = true},
          "nw: home move edit colors-purple n: to-back to-front bubble spike alignment padding duplicate-blue lock copy "
-         "paste sound s: delete se: undo redo"},
+         "paste sound s: delete"},
         {MODE_MOVE,
          {.selected = {.kind = Character}, .isSmallScreen = true, .showMore = true},
          "nw: home move expr looks colors-purple n: to-back to-front flip-h duplicate-blue silhouette blur glow lock "
-         "name swap copy s: delete se: undo redo"},
+         "copy s: delete"},
+        {MODE_MOVE,
+         {.selected = {.kind = Prop}, .isSmallScreen = true},
+         "nw: home move colors-purple sw: undo redo n: to-back to-front flip-h more-blue s: delete"},
         {MODE_LOOKS_HEAD,
          {.selected = {.kind = Character}, .isSmallScreen = true},
          "nw: home move expr looks colors-purple n: looks-head looks-body char-h char-w duplicate-orange"},
