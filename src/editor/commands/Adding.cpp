@@ -11,11 +11,8 @@
 #include "editor/surface/PanelLayers.h"
 #include "editor/surface/PanelView.h"
 #include "editor/template/Template.h"
-#include "utils/Utils.h"
 
 #include <QStringList>
-
-#include <limits>
 
 namespace korvel::Adding {
 namespace {
@@ -121,24 +118,14 @@ QPointF placeOfNextBubble(const PanelLayers& layers)
     return {place.x() * panel.width(), place.y() * panel.height()};
 }
 
-/// The character in view that has nothing to say yet and whose mouth is nearest to a place of the bubble layer; of
-/// two as near, the one further back. A tail reaches only part of the way to its speaker, and one aimed across the
-/// panel at whoever stands first in the scene would end in the sky or on someone else.
-AssetPtr nearestSilentChar(const PanelLayers& layers, QPointF place)
+/// The first character from the back of the scene that is in view and has nothing to say yet.
+AssetPtr firstSilentChar(const PanelLayers& layers)
 {
-    const QPointF onStage = layers.bubbles().localToGlobal(place);
-    AssetPtr nearest;
-    double least = std::numeric_limits<double>::infinity();
     for (const auto& character : layers.chars()) {
-        if (!character->isInView() || character->hasDialogs())
-            continue;
-        const QPointF mouth = character->localToGlobal(character->getAttachPos().value_or(QPointF()));
-        if (const double distance = Utils::getDistance(mouth, onStage); distance < least) {
-            nearest = character;
-            least = distance;
-        }
+        if (character->isInView() && !character->hasDialogs())
+            return character;
     }
-    return nearest;
+    return nullptr;
 }
 
 } // namespace
@@ -179,7 +166,7 @@ void addDialog(Editor& editor, const QString& text)
         PanelLayers& layers = editor.layers();
         const QPointF place = placeOfNextBubble(layers);
         Dialog::add({{"t", text}, {"x", place.x()}, {"y", place.y()}}, layers.bubbles(), true, -1,
-                    nearestSilentChar(layers, place));
+                    firstSilentChar(layers));
         drawAndRecord(editor);
     }
 }

@@ -99,13 +99,13 @@ TEST_F(EditingTest, NewBubblesTakeTheirPlacesAndTheFirstCharacterWithoutOne)
     EXPECT_FALSE(chars()[0]->hasDialogs());
 }
 
-TEST_F(EditingTest, ANewBubbleSpeaksForTheNearestCharacterWithoutOne)
+TEST_F(EditingTest, ANewBubbleSpeaksForTheFirstSilentCharacterFromTheBackWhereverItStands)
 {
     launch();
     openWith({charAt(100, 0, THEO), charAt(-100, 1, MIA)}, {});
     send(Dispatcher::ADD_TEXT, "On the left");
     send(Dispatcher::ADD_TEXT, "On the right");
-    EXPECT_THAT(column(editor().getSaveData()["d"], "tgt"), ElementsAre(1, 0));
+    EXPECT_THAT(column(editor().getSaveData()["d"], "tgt"), ElementsAre(0, 1));
 }
 
 TEST_F(EditingTest, ABubbleThatGrowsKeepsItsSpeakerInSightAndStaysInsideThePanel)
