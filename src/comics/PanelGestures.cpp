@@ -114,14 +114,9 @@ void PanelGestures::onMove(std::span<const Touch> fingers)
         if (_hasStrayed || _board.surface().hasScrolled())
             _longPress.stop();
     }
-    if (_state == State::Pinching && SpreadResize::isSpread(fingers, _startDistance)) {
-        // Fingers that spread or pinch are not resting, so they lift no panel, even in a comic whose panels keep
-        // their sizes: there the spread does nothing at all.
-        if (Comic::getInstance().canResizePanels())
-            engage(std::make_unique<SpreadResize>(_board, *_grid, fingers, _startDistance));
-        else
-            _longPress.stop();
-    }
+    if (_state == State::Pinching && Comic::getInstance().canResizePanels() &&
+        SpreadResize::isSpread(fingers, _startDistance))
+        engage(std::make_unique<SpreadResize>(_board, *_grid, fingers, _startDistance));
     if (_state == State::Engaged)
         _gesture->move(fingers);
 }

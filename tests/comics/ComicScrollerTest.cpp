@@ -289,20 +289,18 @@ TEST_F(Grid, ASizeThatIsFixedRefusedOrNotSavedGoesBack)
     EXPECT_FALSE(shell().state().backgroundBusy);
 }
 
-TEST_F(Grid, ASpreadOnPanelsThatKeepTheirSizesLiftsNothing)
+TEST_F(Grid, PanelsThatKeepTheirSizesAreLiftedForAReorderEvenAfterASpread)
 {
-    launchComic({USUAL, USUAL}, {{"setting", "001.01"}});
+    launchComic({USUAL, USUAL, USUAL}, {{"setting", "001.01"}});
     spread("a", ACROSS, 160);
     Clock::advance(HOLD_MS);
-    EXPECT_FALSE(Find::one<DragGhost>());
+    EXPECT_TRUE(Find::one<DragGhost>());
     EXPECT_EQ(panel("a").getWidth(), 295);
+    restAt(centerOf("c") + QPointF(60, 0));
     letGo();
-    expectRest("ab+");
-
-    liftWithTwoFingers("a");
-    EXPECT_TRUE(Find::one<DragGhost>()) << "resting fingers still reorder";
-    letGo();
-    expectRest("ab+");
+    expectRest("bca+");
+    EXPECT_EQ(stored(), "bca");
+    EXPECT_TRUE(server().calls("saveSceneSizes").empty());
 }
 
 TEST_F(Grid, AResizeRefusedDuringASaveLeavesTheSizesOfThatSaveAlone)
