@@ -6,6 +6,8 @@ namespace korvel {
 enum class AppError {
     RenderTextureFailed = -1,
     PropMissingForFills = -2,
+    /// Never sent: a library prop sets its blur on the art that its drawing has just found, and waits for the art
+    /// instead of drawing when it is missing. A load that fails is reported by the library.
     PropMissingForRedraw = -3,
     PropMissingForColors = -5,
     /// Never sent: the inner parts are brought up to date on the same art that the drawing found.

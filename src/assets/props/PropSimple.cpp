@@ -211,14 +211,10 @@ void PropSimple::onArtLoaded()
     stopWaiting();
     showImage();
     // A set may be waiting for this prop, and must hear of it even when there is nothing to draw.
-    if (isDirty() && library().getAsset(id())) {
+    if (isDirty() && library().getAsset(id()))
         redraw();
-        return;
-    }
-    // Art that is being read again was only waited for; art that could not be had at all is reported.
-    if (isDirty())
-        reportMissingArt(AppError::PropMissingForRedraw, id());
-    completed.dispatch();
+    else
+        completed.dispatch();
 }
 
 void PropSimple::onStashed()

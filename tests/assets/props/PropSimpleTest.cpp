@@ -228,11 +228,10 @@ TEST_F(LibraryProps, MissingArtIsReportedAndAskedForAgain)
 {
     const auto prop = draw(entry(LOST));
     EXPECT_EQ(prop->getNumFills(), 0);
-    ASSERT_EQ(fakeShell.reports.size(), 3u);
+    ASSERT_EQ(fakeShell.reports.size(), 2u) << "the failed load is reported by the library alone";
     EXPECT_EQ(fakeShell.reports[0].text, "MC is null (prop ID 13)");
-    EXPECT_EQ(fakeShell.reports[1].id, AppError::PropMissingForRedraw);
+    EXPECT_EQ(fakeShell.reports[1].id, AppError::PropMissingForFills);
     EXPECT_EQ(fakeShell.reports[1].text, "Prop vector not found: 13");
-    EXPECT_EQ(fakeShell.reports[2].id, AppError::PropMissingForFills);
 
     serve("props/prop/13.swf", testData("figure.swf"));
     prop->resample();
