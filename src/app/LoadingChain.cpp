@@ -133,6 +133,9 @@ void LoadingChain::onLoadPlatformSpecificData(const Value& reply)
     _platformData = Net::detectFailure(reply) ? Step::Failed : Step::Done;
     if (_platformData == Step::Failed)
         return;
+    // Only the platform data logs the user in: a later task with the same hash skips it, so it goes on logged out
+    // after the reset, and the editor does not offer to duplicate a panel.
+    User::getInstance().setLoggedIn();
     Catalogues::takePlatformData(reply);
     loadText([this] { loadAssets(); });
 }
@@ -144,7 +147,6 @@ void LoadingChain::loadText(std::function<void()> onComplete)
 
 void LoadingChain::loadAssets()
 {
-    User::getInstance().setLoggedIn();
     if (_assetsInitialized) {
         ready.dispatch();
         return;

@@ -13,7 +13,6 @@
 #include "support/AppTest.h"
 #include "support/Wait.h"
 #include "ui/Popup.h"
-#include "user/User.h"
 
 #include <QDirIterator>
 #include <QLoggingCategory>
@@ -126,19 +125,26 @@ TEST_F(TaskFlowTest, NoLogAndNoErrorReportHoldsTheAuthCodeOrThePassword)
     }
 }
 
-TEST_F(TaskFlowTest, OnlyANewHashReloadsThePlatformData)
+TEST_F(TaskFlowTest, OnlyANewHashReloadsThePlatformDataAndLogsInAgain)
 {
     launch();
     done();
     server().forgetRequests();
     invoke(server().link(demo::SAMPLE_COMIC));
     EXPECT_THAT(batches(), ElementsAre(2));
-    EXPECT_TRUE(User::getInstance().isLoggedIn());
+    tapPanel(0);
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    tap("more-main");
+    EXPECT_FALSE(Find::button("duplicate-white")) << "the reset logged the user out";
+    Editor::getInstance().doCloseNoSave();
+    settle();
 
     invoke(linkWith("p", "another"));
     EXPECT_THAT(batches(), ElementsAre(2, 1, 2));
     tapPanel(0);
-    EXPECT_EQ(screen(), SCREEN_EDIT);
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    tap("more-main");
+    EXPECT_TRUE(Find::button("duplicate-white"));
 }
 
 TEST_F(TaskFlowTest, ABurstOfLinksIsDroppedForAsLongAsItLasts)
