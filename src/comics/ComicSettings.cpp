@@ -17,12 +17,14 @@ std::vector<Settings::Option> ComicSettings::getOptions() const
 
 void ComicSettings::onValues(const std::vector<Option>& options)
 {
-    for (const auto& [label, value, isSelected] : options) {
-        if (value != BEGINNER_MODE)
-            User::getInstance().saveOpt(value, isSelected ? QStringList{QString::number(value)} : QStringList{});
-        else if (!isSelected)
-            offerAdvancedMode();
-    }
+    QStringList ticked;
+    for (const auto& [label, value, isSelected] : options)
+        if (isSelected)
+            ticked << QString::number(value);
+    if (shell().isTemplateActive() && !ticked.contains(QString::number(BEGINNER_MODE)))
+        offerAdvancedMode();
+    // Beginner Mode has no box for showing all buttons, so its Okay turns that option off.
+    User::getInstance().saveOpt(User::OPT_MORE, ticked);
 }
 
 void ComicSettings::offerAdvancedMode()

@@ -95,14 +95,18 @@ TEST_F(ComicScreen, OptionsAreSavedOnOkayWhenChanged)
     EXPECT_NE(User::getInstance().getOpt(User::OPT_MORE), before);
 }
 
-TEST_F(ComicScreen, LeavingBeginnerModeAsksAndLeavesOtherOptionsAlone)
+TEST_F(ComicScreen, OkayInBeginnerModeTurnsOffAllButtonsAndUntickingItAsks)
 {
-    server().amendReplies("loadData", [](Value& reply) { reply.set("opts", 1 << User::OPT_MORE); });
+    const int others = 1 << 3;
+    server().amendReplies("loadData", [&](Value& reply) { reply.set("opts", others | 1 << User::OPT_MORE); });
     launch(demo::TEMPLATE_COMIC);
-    ASSERT_TRUE(User::getInstance().getOpt(User::OPT_MORE));
     tap("settings");
     tap(L::text("okay"));
     EXPECT_FALSE(Popup::isVisible());
+    ASSERT_EQ(server().calls("saveOption").size(), 1U);
+    EXPECT_EQ(server().calls("saveOption")[0]["value"], others);
+    EXPECT_FALSE(User::getInstance().getOpt(User::OPT_MORE));
+
     for (const char* answer : {"cancel", "okay"}) {
         EXPECT_TRUE(server().calls("disableTemplate").empty());
         tap("settings");
@@ -110,7 +114,7 @@ TEST_F(ComicScreen, LeavingBeginnerModeAsksAndLeavesOtherOptionsAlone)
         tap(L::text("okay"));
         tap(answer);
     }
-    EXPECT_TRUE(server().calls("saveOption").empty());
+    EXPECT_EQ(server().calls("saveOption").size(), 1U) << "the option was off already";
     ASSERT_EQ(openedURLs.size(), 1U);
     EXPECT_TRUE(openedURLs[0].contains("relaunch"));
 }
