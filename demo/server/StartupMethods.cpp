@@ -52,7 +52,7 @@ Value login(Call& call)
 
 Value loadText(Call& call)
 {
-    // English has no file: the app falls back on its own texts.
+    // A language without a file gets an empty map, and the app shows its own English.
     const Value texts = call.store.content("text/" + call.language + ".json");
     return {{"tb", texts.isObject() ? texts : Value::object()}};
 }

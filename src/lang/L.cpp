@@ -14,12 +14,6 @@ namespace {
 int currentVersion = 0;
 Value textMap;
 
-const Value& englishMap()
-{
-    static const Value map = Json::decode(Files::read(":/lang/english.json").value()).value()["textMap"];
-    return map;
-}
-
 LocalFile cacheFile(const QString& language)
 {
     return LocalFile("lang/text-" + language + ".json");
@@ -39,9 +33,20 @@ Value normalized(const Value& map)
     return result;
 }
 
+const Value& englishMap()
+{
+    static const Value map = normalized(Json::decode(Files::read(":/lang/english.json").value()).value()["textMap"]);
+    return map;
+}
+
 void takeReply(const Value& reply, const QString& language)
 {
-    if (Net::detectFailure(reply) || !reply["tb"].isObject())
+    if (Net::detectFailure(reply)) {
+        if (language == L::getCode())
+            textMap = englishMap();
+        return;
+    }
+    if (!reply["tb"].isObject())
         return;
     const Value map = normalized(reply["tb"]);
     cacheFile(language).putObject({{"textMap", map}, {"textVersion", currentVersion}});
@@ -78,7 +83,11 @@ bool L::textLoaded()
 QString L::lookUp(const QString& key)
 {
     const QString name = key.toLower();
-    return textMap[name].toString(englishMap()[name].toString(QString(key).replace('-', ' ')));
+    // A text that the language lacks turns the whole map to English until the text is loaded again, so that the
+    // texts that follow are all in one language.
+    if (textMap[name].isNull())
+        textMap = englishMap();
+    return textMap[name].toString(QString(key).replace('-', ' '));
 }
 
 QString L::filled(const QString& text, const QStringList& arguments)

@@ -27,7 +27,8 @@ public:
     static bool textLoaded();
 
     /// The text for a key, whatever its letter case. The arguments, texts or numbers, fill its placeholders in order.
-    /// A key that has no text at all reads as its own words.
+    /// A key that the text lacks makes all text English from then on; one that English lacks too reads as its own
+    /// words.
     template <typename... Arguments>
     static QString text(const QString& key, const Arguments&... arguments)
     {

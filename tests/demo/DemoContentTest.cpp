@@ -13,6 +13,9 @@
 #include "editor/Editor.h"
 #include "editor/SnapShot.h"
 #include "graphics/Palette.h"
+#include "lang/L.h"
+#include "runtime/data/Json.h"
+#include "runtime/device/Files.h"
 #include "support/AppTest.h"
 
 #include <numeric>
@@ -108,6 +111,21 @@ TEST_F(DemoContent, EveryCatalogueHasItemsWithThumbnails)
         for (const bool isFull : {false, true})
             expectThumbnails("photos", photos, [&](int id) { return imageAt(PropPhoto::getURL(id, isFull)); });
     }
+}
+
+// A text that a language lacks would turn the whole app to English, and the app's own English lacks a few.
+TEST_F(DemoContent, EveryLanguageHasEveryTextOfTheApp)
+{
+    const Value packed = Json::decode(Files::read(":/lang/english.json").value()).value()["textMap"];
+    for (const char* language : {"en", "de"}) {
+        const Value texts = server().store().content(QString("text/%1.json").arg(language));
+        for (const auto& [key, text] : packed.members())
+            EXPECT_TRUE(texts.has(key)) << language << ": " << qPrintable(key);
+        for (const char* key : {"by", "my-sets", "welcome"})
+            EXPECT_TRUE(texts.has(key)) << language << ": " << key;
+    }
+    launch();
+    EXPECT_EQ(L::text("welcome"), "Welcome to Korvel!");
 }
 
 TEST_F(DemoContent, SwatchesShowTheirColours)

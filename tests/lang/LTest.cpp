@@ -38,15 +38,21 @@ TEST(Text, FillsPlaceholdersInOrderAndSpellsOutUnknownKeys)
     EXPECT_EQ(L::text("copy-confirmed"), "{Object} copied to clipboard.");
     EXPECT_EQ(L::text("{a}-{b}-{c}", "{x}", 2), "{x} 2 ");
     EXPECT_EQ(L::text("X-Y"), "X Y");
+    EXPECT_EQ(L::text("my-sets"), "my sets") << "only the server has it";
 }
 
-TEST_F(TextTest, AMissingKeyAloneFallsBackToEnglish)
+TEST_F(TextTest, AMissingKeyTurnsAllTextToEnglishUntilTheTextIsLoadedAgain)
 {
-    serve({{"okay", "D'accord"}, {"lines", "a\r\nb\r\nc"}});
+    serve({{"okay", "D'accord"}, {"lines", "a\r\nb\r\nc"}, {"my-sets", "Mes ensembles"}});
     load(30);
-    EXPECT_EQ(L::text("cancel"), "Cancel");
     EXPECT_EQ(L::text("okay"), "D'accord");
     EXPECT_EQ(L::text("lines"), "a\nb\r\nc");
+    EXPECT_EQ(L::text("my-sets"), "Mes ensembles");
+    EXPECT_EQ(L::text("revert"), "Revert this panel to last saved version?");
+    EXPECT_EQ(L::text("okay"), "Okay");
+    EXPECT_EQ(L::text("my-sets"), "my sets");
+    load(30);
+    EXPECT_EQ(L::text("okay"), "D'accord");
 }
 
 TEST_F(TextTest, TheCacheServesUntilTheVersionChanges)
