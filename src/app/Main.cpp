@@ -130,7 +130,7 @@ void Main::onErrorAcknowledged()
     if (_errorLeadsBackToEditor)
         _screens.show(SCREEN_EDIT);
     else
-        _tasks.onDone();
+        _tasks.onDoneAfterFault();
 }
 
 void Main::logError(AppError id, const QString& text)

@@ -240,15 +240,25 @@ void TaskFlow::doTask()
 
 void TaskFlow::onDone(bool reloadComic)
 {
+    leave(reloadComic, Work::Discard);
+}
+
+void TaskFlow::onDoneAfterFault()
+{
+    leave(false, Work::Keep);
+}
+
+void TaskFlow::leave(bool reloadComic, Work work)
+{
     const QString returnURL = RememberedTask::get(TASK_RETURN_URL);
     if (returnURL == STAY_IN_APP || usesOwnLogin()) {
-        startOver();
+        startOver(work);
         return;
     }
     // A relative URL lies on the task's server, which the reset forgets.
     const QString page = absoluteURL(reloadComic ? withRelaunchFlag(returnURL) : returnURL);
     shell().hideSpinner();
-    resetAll();
+    resetAll(work);
     if (!returnURL.isEmpty())
         shell().gotoURL(page);
     showHome();
@@ -256,7 +266,12 @@ void TaskFlow::onDone(bool reloadComic)
 
 void TaskFlow::startOver()
 {
-    resetAll();
+    startOver(Work::Keep);
+}
+
+void TaskFlow::startOver(Work work)
+{
+    resetAll(work);
     if (L::textLoaded()) {
         showHome();
         return;

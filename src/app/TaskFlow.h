@@ -16,8 +16,11 @@ public:
     void onBrowserAction(const TaskLink& link, bool fromBrowser);
     void onBrowserAdmin(const AdminLink& link);
 
-    /// Ends the task and, unless it is to stay in the app, returns to the browser.
+    /// Ends the task and, unless it is to stay in the app, returns to the browser. The user has saved the work or
+    /// given it up, so the resume files are emptied.
     void onDone(bool reloadComic = false);
+    /// The same where a fault has ended the task: unsaved work stays on the device, for the same task to come back to.
+    void onDoneAfterFault();
     /// Drops the task and shows the intro or the login screen.
     void startOver();
 
@@ -26,9 +29,12 @@ private:
     enum class Work {
         /// Unsaved work stays whole, so that the same task brings it back.
         Keep,
-        /// Another task takes the device's place, and the user has agreed to lose what was not saved.
+        /// The user has agreed to lose what was not saved: for another task, or by ending this one.
         Discard,
     };
+
+    void leave(bool reloadComic, Work work);
+    void startOver(Work work);
 
     bool isBounce();
     void accept(const Task& task, bool fromBrowser, Work work);

@@ -10,6 +10,7 @@
 #include "runtime/device/ImagePicker.h"
 #include "runtime/display/Window.h"
 #include "support/OnePictureLibrary.h"
+#include "ui/Popup.h"
 #include "utils/Utils.h"
 
 #include <QDir>
@@ -117,6 +118,73 @@ TEST_F(Journey, TheCharacterTask)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_GT(sent[0]["id"].toInt(), 0) << "the task's own character, not a copy";
     EXPECT_THAT(openedURLs, SizeIs(1)) << "a character task goes back to the browser once it is saved";
+}
+
+TEST_F(Journey, ACharacterClosedWithoutSavingStaysAsTheServerHasIt)
+{
+    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
+    runAndKill([&] {
+        launch(demo::CHARACTER_TASK);
+        pick("hair");
+        const Value saved = marked();
+        pickAt(picker().list()->selectedIndex() == 0 ? 1 : 0);
+        ASSERT_TRUE(editor().isDirty());
+        press("close-gray");
+        ASSERT_TRUE(Popup::isVisible());
+        tap("okay");
+        ASSERT_THAT(openedURLs, SizeIs(1));
+        QFile file(seen());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utils::encodeJSON(Value{{"hair", saved}}).toUtf8());
+    });
+    QFile file(seen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Value saved = Utils::decodeJSON(QString::fromUtf8(file.readAll()))["hair"];
+
+    launch(demo::CHARACTER_TASK);
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    pick("hair");
+    EXPECT_EQ(marked(), saved) << "not the hair that was thrown away";
+    invoke(server().link(demo::SAMPLE_COMIC));
+    EXPECT_FALSE(Popup::isVisible()) << "nothing is left to discard";
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+}
+
+TEST_F(Journey, APanelOfAComicOfOneClosedWithoutSavingStaysAsTheServerHasIt)
+{
+    const auto onePanel = [this] {
+        server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
+    };
+    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
+    runAndKill([&] {
+        onePanel();
+        launch();
+        ASSERT_EQ(screen(), SCREEN_EDIT);
+        const double x = assets().front()->x();
+        Fingers::drag(*assets().front(), {60, 30});
+        pause();
+        ASSERT_TRUE(editor().isDirty());
+        tap("home");
+        press("close-white");
+        ASSERT_TRUE(Popup::isVisible());
+        tap("okay");
+        ASSERT_THAT(openedURLs, SizeIs(1));
+        QFile file(seen());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utils::encodeJSON(Value{{"x", x}}).toUtf8());
+    });
+    QFile file(seen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const double x = Utils::decodeJSON(QString::fromUtf8(file.readAll()))["x"].toNumber();
+    onePanel();
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_FALSE(editor().isDirty());
+    EXPECT_FALSE(editor().canUndo());
+    EXPECT_EQ(assets().front()->x(), x) << "where the server has it";
 }
 
 TEST_F(Journey, ATemplateComic)
