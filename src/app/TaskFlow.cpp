@@ -110,7 +110,7 @@ void TaskFlow::onBrowserAction(const TaskLink& link, bool fromBrowser)
         }
         return;
     }
-    if (continuesWork(task) || !resumed.holdsUnsavedWork()) {
+    if (continuesWork(task) || !holdsWorkToShow()) {
         accept(task, fromBrowser, Work::Keep);
     } else if (!canAsk() || !askToDiscard(task, fromBrowser, [] {})) {
         // The app is still starting, or busy: the question waits until it can be answered, and the work goes on.
@@ -125,6 +125,14 @@ bool TaskFlow::continuesWork(const Task& task)
     // The remembered task may have been lost with a damaged settings file, or have ended while the work was kept.
     const auto type = task[TASK_ACTION] == MOBILE_ACTION_EDIT_CHAR ? AppState::TYPE_CHAR : AppState::TYPE_COMIC;
     return AppState::getInstance().isWorkOn(task[TASK_KEY], type);
+}
+
+bool TaskFlow::holdsWorkToShow()
+{
+    const AppState& resumed = AppState::getInstance();
+    // Unsaved characters alone, with the panel's state and the task lost, name no comic to go back to. A link then
+    // takes its task and keeps them, where asking would leave the user no way to the comic but to throw them away.
+    return resumed.holdsUnsavedWork() && (RememberedTask::exists() || !resumed.getComicKey().isEmpty());
 }
 
 bool TaskFlow::canAsk() const
@@ -150,7 +158,7 @@ bool TaskFlow::askToDiscard(const Task& task, bool fromBrowser, const std::funct
 bool TaskFlow::askAboutWaitingLink(const std::function<void()>& onNo)
 {
     const auto waiting = std::exchange(_waitingLink, std::nullopt);
-    if (!waiting || !AppState::getInstance().holdsUnsavedWork())
+    if (!waiting || !holdsWorkToShow())
         return false;
     // Everything is loaded, so the question can be answered now, over no screen.
     _screens.clear();

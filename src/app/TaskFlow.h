@@ -40,6 +40,8 @@ private:
     void accept(const Task& task, bool fromBrowser, Work work);
     /// Whether the link would start this very work again, as far as the device can tell.
     static bool continuesWork(const Task& task);
+    /// Whether the device holds unsaved work that the user could still come back to, and that another task would end.
+    static bool holdsWorkToShow();
     /// Whether a question could be answered now.
     bool canAsk() const;
     /// Asks before a link to another task does away with unsaved work; `onNo` follows a No. False when the question

@@ -338,6 +338,30 @@ TEST_F(TaskFlowTest, ALinkToAnotherComicThatStartsTheAppAsksOnceItCanBeAnswered)
     EXPECT_FALSE(AppState::getInstance().holdsUnsavedWork());
 }
 
+TEST_F(TaskFlowTest, CharactersThatNoFileLeadsBackToAreNoReasonToAskAboutALink)
+{
+    runAndKill([&] {
+        openPanel();
+        Editor::getInstance().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
+        pause();
+        ASSERT_GT(AppState::getInstance().getCharData().size(), 0);
+    });
+    server();
+    // The panel's state and the remembered task are lost; only the unsaved characters are left.
+    for (QDirIterator files(Device::storageDirectory(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        if (path.contains("cache-app-state") || path.contains("cache-settings") || path.endsWith("storage.key")) {
+            ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+        }
+    }
+
+    launch();
+
+    EXPECT_FALSE(Popup::isVisible()) << "there is nothing to show that the link would do away with";
+    EXPECT_EQ(screen(), SCREEN_COMIC);
+    EXPECT_GT(AppState::getInstance().getCharData().size(), 0) << "nor is anything given up unasked";
+}
+
 TEST_F(TaskFlowTest, OneErrorMoreThanTheLimitIsReported)
 {
     server().amendReplies("initTabletApp", [](Value& reply) { reply.set("maxErrors", 2); });
