@@ -22,13 +22,6 @@ AssetPtr outermostAsset(const Touch& touch)
     return nullptr;
 }
 
-/// The middle of what the asset shows, where its layer sees it.
-QPointF middleOf(const Asset& asset)
-{
-    const DisplayObject* layer = asset.parent();
-    return layer ? asset.boundsIn(*layer).center() : asset.position();
-}
-
 } // namespace
 
 void AssetDrag::onTouch(const Touch& touch)
@@ -110,11 +103,9 @@ void AssetDrag::lift(const Touch& touch, const Asset& asset)
 void AssetDrag::resetAsset(Asset& asset)
 {
     _grip.reset();
-    // An asset turns and scales about its own origin, which is seldom the middle of what it shows, and a pinch turned
-    // and scaled it about the fingers. Straightening it must leave it where the user sees it.
-    const QPointF middle = middleOf(asset);
+    // Only the rotation, or then the scale, goes back; the asset stays at its origin, about which it turns and scales.
+    // A character's origin is its feet, so it stands up, or comes back to its size, on the ground where it stood.
     asset.resetPosition();
-    asset.setPosition(asset.position() + middle - middleOf(asset));
     _selection.changed.dispatch({.type = Dispatcher::ASSET_MOVED, .resampleNow = true});
     _selection.update();
 }

@@ -108,15 +108,34 @@ TEST_F(AssetGestures, TwoFingersScaleOrTurnAboutTheirMiddleAndDoubleTapsUndoBoth
     EXPECT_TRUE(isAt(onStage(*left), center + QTransform().rotate(45).map(offset * 1.5)));
     EXPECT_EQ(takeNotices(Dispatcher::ASSET_MOVED), 2);
 
+    // A double tap stands the asset back up, then brings it back to its size, each about its origin: a character's
+    // feet, which stay on the ground where they stood.
+    send(Dispatcher::ADD_CHAR, PRESET_CHAR);
     pause();
-    const QPointF seen = Fingers::centerOf(*left);
-    Fingers::doubleTap(seen);
-    EXPECT_EQ(left->rotation(), 0);
-    EXPECT_NE(left->scale(), 1);
-    EXPECT_TRUE(isAt(Fingers::centerOf(*left), seen)) << "straightened where it stands";
-    Fingers::doubleTap(seen);
-    EXPECT_EQ(left->scale(), 1);
-    EXPECT_TRUE(isAt(Fingers::centerOf(*left), seen)) << "brought back to its size where it stands";
+    const AssetPtr character = chars().back();
+    selection().setActive(character);
+    const QPointF feet = onStage(*character);
+    pinchAround(feet + QPointF(0, -60), {50, 0}, {90, 0});
+    pinchAround(feet + QPointF(0, -60), {50, 0}, {0, 50});
+    ASSERT_NE(character->rotation(), 0);
+    ASSERT_GT(character->scale(), 1.2);
+
+    for (const AssetPtr& asset : {character, left}) {
+        selection().setActive(asset);
+        pause();
+        const QPointF origin = onStage(*asset);
+        const double scale = asset->scale();
+        Fingers::doubleTap(Fingers::centerOf(*asset));
+        EXPECT_EQ(asset->rotation(), 0);
+        EXPECT_EQ(asset->scale(), scale);
+        EXPECT_TRUE(isAt(onStage(*asset), origin)) << "straightened where it stands";
+        pause();
+        Fingers::doubleTap(Fingers::centerOf(*asset));
+        EXPECT_EQ(asset->scale(), 1);
+        EXPECT_TRUE(isAt(onStage(*asset), origin)) << "brought back to its size where it stands";
+    }
+    const DisplayObject& ground = *character->parent();
+    EXPECT_NEAR(character->boundsIn(ground).bottom(), character->y(), 1) << "its lowest point is its feet";
 }
 
 TEST_F(AssetGestures, TheFingerThatStaysAfterAPinchNeitherDragsNorDeselects)
