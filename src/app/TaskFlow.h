@@ -19,7 +19,8 @@ public:
     /// Ends the task and, unless it is to stay in the app, returns to the browser. The user has saved the work or
     /// given it up, so the resume files are emptied.
     void onDone(bool reloadComic = false);
-    /// The same where a fault has ended the task: unsaved work stays on the device, for the same task to come back to.
+    /// The same where a fault has ended the task, which the user did not choose: unsaved work stays on the device, for
+    /// the same task to come back to.
     void onDoneAfterFault();
     /// Drops the task and shows the intro or the login screen.
     void startOver();
