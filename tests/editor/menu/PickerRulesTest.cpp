@@ -39,6 +39,7 @@ TEST(PickerGrid, TilesKeepTheirSizeAndALongListScrolls)
         QSizeF size;
     } cases[] = {
         // Beside the panel: at most three columns, as many rows as the stage holds below the picker.
+        {"none", room(true), 0, {1, 1}, false, {50, 50}},
         {"few", room(true), 2, {2, 1}, false, {100, 50}},
         {"some", room(true), 7, {3, 3}, false, {150, 150}},
         {"many", room(true), 100, {3, 10}, true, {150, 500}},
@@ -48,6 +49,8 @@ TEST(PickerGrid, TilesKeepTheirSizeAndALongListScrolls)
         // The props hang over the panel, as many across as the panel is wide, and as high as the stage.
         {"props", room(true, Kind::Props), 100, {6, 12}, true, {300, 600}},
         {"few props", room(true, Kind::Props), 5, {5, 1}, false, {250, 50}},
+        // Below the panel they run the stage's width, in as many rows as the panel is high.
+        {"upright props", room(false, Kind::Props), 200, {20, 6}, true, {1000, 300}},
     };
     for (const auto& [name, room, count, expected, isPaging, size] : cases) {
         const PickerGrid grid = PickerGrid::fit(room, count);
@@ -70,6 +73,13 @@ TEST(PickerGrid, ALimitOrAStageTooSmallForOneTileIsKept)
     const PickerGrid grid = PickerGrid::fit(narrow, 9);
     EXPECT_EQ(grid.columns, 1);
     EXPECT_EQ(grid.tile, QSizeF(38, 38));
+
+    // Below the panel the limit is the height.
+    PickerRoom low = room(false);
+    low.maxSize.setHeight(120);
+    EXPECT_EQ(PickerGrid::fit(low, 100).rows, 2);
+    low.maxSize.setHeight(40);
+    EXPECT_EQ(PickerGrid::fit(low, 9).tile, QSizeF(38, 38));
 }
 
 TEST(PickerGrid, EachLineOfBaseColorsGetsALineOfMoreTiles)
@@ -88,12 +98,35 @@ TEST(PickerGrid, EachLineOfBaseColorsGetsALineOfMoreTiles)
     grid = PickerGrid::fit(upright, 24);
     EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(12, 2));
 
+    // Folded lines that would pass the limit scroll instead.
+    upright.stage.setWidth(800);
+    upright.maxSize.setHeight(150);
+    grid = PickerGrid::fit(upright, 24);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(6, 3));
+    EXPECT_TRUE(grid.isPaging);
+
+    // As many lines as tiles in a line: nothing to fold.
+    upright.maxSize = {};
+    upright.stage.setWidth(520);
+    grid = PickerGrid::fit(upright, 24);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(2, 2));
+
     // Beside the panel the lines are columns.
     PickerRoom sideways = room(true, Kind::Shortlist);
     sideways.numShortlist = 12;
     grid = PickerGrid::fit(sideways, 24);
     EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(4, 6));
     EXPECT_FALSE(grid.isVertical);
+    EXPECT_EQ(grid.size, QSizeF(0, 300)) << "the list takes all its lines";
+    grid = PickerGrid::fit(sideways, 30);
+    EXPECT_TRUE(grid.isPaging);
+    EXPECT_EQ(grid.size, QSizeF(200, 500)) << "only lines that fit, to the stage's bottom";
+
+    // The shades of one colour fill the room and are not shrunk to their count.
+    grid = PickerGrid::fit(room(false, Kind::Colors), 5);
+    EXPECT_EQ(QSize(grid.columns, grid.rows), QSize(12, 4));
+    EXPECT_TRUE(grid.isVertical);
+    EXPECT_EQ(grid.size, QSizeF(600, 200));
 
     // A small screen has no more tiles: two lines, scrolling where they are long.
     PickerRoom small = room(false, Kind::Shortlist);
