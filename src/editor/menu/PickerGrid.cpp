@@ -19,9 +19,99 @@ int divideUp(int count, int divisor)
     return (count + divisor - 1) / divisor;
 }
 
-/// Each line of base colours gets a line of more tiles beside it. `along` is the longer side, which holds the base
-/// colours, and `across` the lines.
-void foldShortlist(int& along, int& across, int numShortlist)
+bool isColor(const PickerRoom& room)
+{
+    return room.kind == Kind::Colors || room.kind == Kind::Shortlist;
+}
+
+/// A tile with its gap.
+QSizeF stepOf(const PickerRoom& room, const PickerGrid& grid)
+{
+    return grid.tile + QSizeF(room.gap, room.gap);
+}
+
+/// The lines across the panel's side: columns beside it, rows below it.
+int& linesAcross(const PickerRoom& room, PickerGrid& grid)
+{
+    return room.isLandscape ? grid.columns : grid.rows;
+}
+
+/// The tiles in each of those lines.
+int& lineLength(const PickerRoom& room, PickerGrid& grid)
+{
+    return room.isLandscape ? grid.rows : grid.columns;
+}
+
+/// How much the tiles shrink so that one line of them fits across `length`; 1 where it does.
+double shrinkage(double length, double tile, double gap)
+{
+    return length > 0 && tile + gap > length ? std::max(length - gap, 1.0) / tile : 1;
+}
+
+/// The room for one line of tiles across: the menu's limit, or the stage beyond the picker.
+double roomAcross(const PickerRoom& room)
+{
+    if (room.isLandscape)
+        return room.maxSize.width() > 0 ? room.maxSize.width() : room.stage.width() - room.position.x();
+    return room.maxSize.height() > 0 ? room.maxSize.height() : room.stage.height() - room.position.y();
+}
+
+/// A line of tiles must fit across the room, even if the tiles must shrink for it. The props lie over the panel and
+/// keep their size.
+QSizeF tileForALineAcross(const PickerRoom& room)
+{
+    if (room.kind == Kind::Props)
+        return room.tile.toSize();
+    const double tileAcross = room.isLandscape ? room.tile.width() : room.tile.height();
+    return (room.tile * shrinkage(roomAcross(room), tileAcross, room.gap)).toSize();
+}
+
+/// The props: as many lines as the panel holds across, as long as the stage.
+void propLinesThatFit(const PickerRoom& room, PickerGrid& grid)
+{
+    const QSizeF step = stepOf(room, grid);
+    if (room.isLandscape) {
+        grid.rows = stepsIn(room.stage.height(), step.height());
+        grid.columns = std::min(room.maxLines, stepsIn(room.editor.width(), step.width()));
+    } else {
+        grid.rows = std::min(room.maxLines, stepsIn(room.editor.height(), step.height()));
+        grid.columns = stepsIn(room.stage.width(), step.width());
+    }
+}
+
+/// Every other list: what the stage holds from the picker's place on, and two lines of base colours.
+void linesThatFit(const PickerRoom& room, PickerGrid& grid)
+{
+    const QSizeF step = stepOf(room, grid);
+    const QSizeF toEdge = room.stage - QSizeF(room.position.x(), room.position.y());
+    const bool isShortlist = room.kind == Kind::Shortlist;
+    if (room.isLandscape) {
+        grid.rows = stepsIn(toEdge.height(), step.height());
+        grid.columns = isShortlist ? 2 : stepsIn(toEdge.width() - room.themeGap, step.width());
+    } else {
+        grid.rows = isShortlist ? 2 : stepsIn(toEdge.height(), step.height());
+        grid.columns = stepsIn(toEdge.width(), step.width());
+    }
+}
+
+/// The menu's limit for the picker, or the stage where it sets none.
+void keepWithinLimit(const PickerRoom& room, PickerGrid& grid)
+{
+    const QSizeF step = stepOf(room, grid);
+    const QSizeF limit(room.maxSize.width() > 0 ? room.maxSize.width() : room.stage.width(),
+                       room.maxSize.height() > 0 ? room.maxSize.height() : room.stage.height());
+    grid.columns = std::min(grid.columns, stepsIn(limit.width(), step.width()));
+    grid.rows = std::min(grid.rows, stepsIn(limit.height(), step.height()));
+}
+
+void capLinesAcross(const PickerRoom& room, PickerGrid& grid)
+{
+    int& lines = linesAcross(room, grid);
+    lines = std::min(lines, room.maxLines);
+}
+
+/// `along` is the longer side, which holds the base colours, and `across` the lines.
+void foldLines(int& along, int& across, int numShortlist)
 {
     if (along < numShortlist) {
         along = numShortlist / 2;
@@ -32,93 +122,69 @@ void foldShortlist(int& along, int& across, int numShortlist)
     }
 }
 
-/// How much the tiles shrink so that one line of them fits across `length`; 1 where it does.
-double shrinkage(double length, double tile, double gap)
+/// Each line of base colours gets a line of more tiles beside it.
+void foldShortlist(const PickerRoom& room, PickerGrid& grid)
 {
-    return length > 0 && tile + gap > length ? std::max(length - gap, 1.0) / tile : 1;
+    if (room.kind != Kind::Shortlist || room.numShortlist <= 0)
+        return;
+    if (grid.columns > grid.rows)
+        foldLines(grid.columns, grid.rows, room.numShortlist);
+    else if (grid.rows > grid.columns)
+        foldLines(grid.rows, grid.columns, room.numShortlist);
+    // Folded lines that would cover the buttons at the far edge, or leave the stage, scroll instead.
+    keepWithinLimit(room, grid);
+}
+
+/// A short list takes no more lines, and no longer ones, than its items fill. Colours keep their room.
+void shrinkToItems(const PickerRoom& room, int count, PickerGrid& grid)
+{
+    if (isColor(room))
+        return;
+    const int items = std::max(count, 1);
+    int& lines = linesAcross(room, grid);
+    int& length = lineLength(room, grid);
+    if (divideUp(items, lines) < length) {
+        length = divideUp(items, lines);
+        lines = std::min(lines, items);
+        grid.isShrunk = true;
+    }
+}
+
+/// Props that are not shrunk run the stage's length, and a list that scrolls runs to the stage's edge.
+QSizeF sizeOf(const PickerRoom& room, const PickerGrid& grid)
+{
+    const QSizeF step = stepOf(room, grid);
+    const QSizeF toEdge = room.stage - QSizeF(room.position.x(), room.position.y());
+    const bool runsTheStage = room.kind == Kind::Props && !grid.isShrunk;
+    const auto along = [&](double stage, double edge, double tiles) {
+        return runsTheStage ? stage : grid.isPaging ? edge : tiles;
+    };
+    if (!room.isLandscape)
+        return {along(room.stage.width(), toEdge.width(), step.width() * grid.columns), step.height() * grid.rows};
+    // Colours beside the panel set no width but where they scroll: a list without a width takes all its lines, so one
+    // that scrolls sideways would run them off the stage and have nothing left to scroll.
+    const double width = isColor(room) && !grid.isPaging ? 0 : step.width() * grid.columns;
+    return {width, along(room.stage.height(), toEdge.height(), step.height() * grid.rows)};
 }
 
 } // namespace
 
 PickerGrid PickerGrid::fit(const PickerRoom& room, int count)
 {
-    const double width = room.stage.width();
-    const double height = room.stage.height();
-    const double x = room.position.x();
-    const double y = room.position.y();
-    const bool isColor = room.kind == Kind::Colors || room.kind == Kind::Shortlist;
-    const bool isProps = room.kind == Kind::Props;
-
-    // A line of tiles must fit across the room, even if the tiles must shrink for it.
-    const double across = room.isLandscape ? (room.maxSize.width() > 0 ? room.maxSize.width() : width - x)
-                                           : (room.maxSize.height() > 0 ? room.maxSize.height() : height - y);
-    const double factor =
-        isProps ? 1 : shrinkage(across, room.isLandscape ? room.tile.width() : room.tile.height(), room.gap);
     PickerGrid grid;
-    grid.tile = (room.tile * factor).toSize();
-    grid.isVertical = room.isLandscape != isColor;
-    const double tileWidth = grid.tile.width() + room.gap;
-    const double tileHeight = grid.tile.height() + room.gap;
-
-    int& columns = grid.columns;
-    int& rows = grid.rows;
-    const bool isShortlist = room.kind == Kind::Shortlist;
-    if (room.isLandscape && isProps) {
-        rows = stepsIn(height, tileHeight);
-        columns = std::min(room.maxLines, stepsIn(room.editor.width(), tileWidth));
-    } else if (room.isLandscape) {
-        rows = stepsIn(height - y, tileHeight);
-        columns = isShortlist ? 2 : stepsIn(width - x - room.themeGap, tileWidth);
-    } else if (isProps) {
-        rows = std::min(room.maxLines, stepsIn(room.editor.height(), tileHeight));
-        columns = stepsIn(width, tileWidth);
+    grid.tile = tileForALineAcross(room);
+    grid.isVertical = room.isLandscape != isColor(room);
+    if (room.kind == Kind::Props) {
+        propLinesThatFit(room, grid);
     } else {
-        rows = isShortlist ? 2 : stepsIn(height - y, tileHeight);
-        columns = stepsIn(width - x, tileWidth);
+        linesThatFit(room, grid);
+        keepWithinLimit(room, grid);
+        capLinesAcross(room, grid);
     }
-
-    const QSizeF limit(room.maxSize.width() > 0 ? room.maxSize.width() : width,
-                       room.maxSize.height() > 0 ? room.maxSize.height() : height);
-    const auto keepWithinLimit = [&] {
-        columns = std::min(columns, stepsIn(limit.width(), tileWidth));
-        rows = std::min(rows, stepsIn(limit.height(), tileHeight));
-    };
-    if (!isProps) {
-        keepWithinLimit();
-        (room.isLandscape ? columns : rows) = std::min(room.isLandscape ? columns : rows, room.maxLines);
-    }
-
-    if (isShortlist && room.numShortlist > 0) {
-        if (columns > rows)
-            foldShortlist(columns, rows, room.numShortlist);
-        else if (rows > columns)
-            foldShortlist(rows, columns, room.numShortlist);
-        // Folded lines that would cover the buttons at the far edge, or leave the stage, scroll instead.
-        keepWithinLimit();
-    }
-
-    if (!isColor) {
-        const int items = std::max(count, 1);
-        int& lines = room.isLandscape ? columns : rows;
-        int& length = room.isLandscape ? rows : columns;
-        if (divideUp(items, lines) < length) {
-            length = divideUp(items, lines);
-            lines = std::min(lines, items);
-            grid.isShrunk = true;
-        }
-    }
-
-    grid.isPaging = count > rows * columns;
-    if (room.isLandscape)
-        grid.size.setHeight(isProps && !grid.isShrunk ? height : grid.isPaging ? height - y : tileHeight * rows);
-    else
-        grid.size.setHeight(tileHeight * rows);
-    if (!room.isLandscape)
-        grid.size.setWidth(isProps && !grid.isShrunk ? width : grid.isPaging ? width - x : tileWidth * columns);
-    else
-        // Colours beside the panel set no width but where they scroll: a list without a width takes all its lines,
-        // so one that scrolls sideways would run them off the stage and have nothing left to scroll.
-        grid.size.setWidth(isColor && !grid.isPaging ? 0 : tileWidth * columns);
+    foldShortlist(room, grid);
+    shrinkToItems(room, count, grid);
+    grid.isPaging = count > grid.rows * grid.columns;
+    grid.size = sizeOf(room, grid);
     return grid;
 }
 
