@@ -184,6 +184,8 @@ void PanelFlow::deletePanel()
 
 void PanelFlow::requestDeletion(const QString& key)
 {
+    // The panel goes only once the server has deleted it: taken as done, a failed deletion would show the panel gone
+    // and bring it back at the next reload.
     shell().showSpinner();
     Net::remote("deleteScene", comic().getIDData(key), whileAlive(this, [this, key](const Value& reply) {
                     if (Net::detectFailure(reply, false))

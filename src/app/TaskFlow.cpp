@@ -310,6 +310,7 @@ void TaskFlow::closeWork()
     Editor::reset();
     Template::reset();
     AssetPool::getInstance().reset();
+    // At every end of a task, not only for a new hash, so that no record of the comic outlives the task.
     Comic::getInstance().restart();
     ComicScroller::getInstance().setDirty();
     shell().state().backgroundBusy = false;

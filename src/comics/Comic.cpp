@@ -23,6 +23,8 @@ void Comic::restart()
     _title.clear();
     _format = 0;
     _limits = {};
+    // The records go with the task: the comic may be changed in the browser before the user comes back, and a stale
+    // record, opened and saved, would overwrite those changes.
     _panelCache.clear();
     _recentPanelKey.clear();
     setKey({});
@@ -227,6 +229,8 @@ bool Comic::movePanel(const QString& key, const QString& beforeKey)
 void Comic::onOrderSaved(const Value& reply, const QStringList& previous)
 {
     shell().state().backgroundBusy = false;
+    // A failed order save is put back and shown: taken as success, the grid would show an order that the server never
+    // stored, and the next reload would quietly undo it.
     if (!Net::detectFailure(reply, false))
         return;
     std::ranges::stable_sort(_panels, {},

@@ -26,6 +26,7 @@ void addToRow(LayoutGroup& row, const PanelPtr& panel)
         const double left = row.numChildren() > 0 ? row.width() + GridLayout::GAP : 0;
         panel->setScale(std::min(UI::scale(), (GridLayout::ROW_WIDTH - left) / panel->getWidth()));
     } else {
+        // A full comic of fixed count shows no "+": it would offer a panel that the comic may not hold.
         return;
     }
     row.addChild(panel);

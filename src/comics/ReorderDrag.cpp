@@ -75,6 +75,8 @@ void ReorderDrag::chooseTarget()
     const Comic::Panels& panels = Comic::getInstance().getPanels();
     if (target->globalToLocal(_dropPoint).x() > target->getWidth() / 2.0)
         target = panels[std::min<size_t>(target->index() + 1, panels.size() - 1)];
+    // Just behind the panel before the held one is the held panel's own place: the target goes, so that letting go
+    // there keeps the order instead of moving the panel to a place that the fingers have left.
     if (target == _lift->panel())
         target = nullptr;
     if (std::exchange(_board.preview().dropTarget, target) != target)

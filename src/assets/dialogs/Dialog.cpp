@@ -102,6 +102,8 @@ void Dialog::init(const Value& data)
     Asset::init(data);
     setId(0);
     setData(data);
+    // Only an entry without "r" is a new bubble. An older entry without "st" keeps its own look, which the recent
+    // settings would otherwise replace at its first load.
     if (data["r"].isNull())
         applyRecentSettings();
 }
@@ -309,6 +311,8 @@ void Dialog::adjustWidth(double change)
 
 void Dialog::scaleWidth()
 {
+    // An automatic width starts from the bubble's own width, not from the one shown, which already holds the stretch:
+    // counted twice, the stretch would leave the text wider than the fingers made it.
     const double unstretched = isDefaultWidth() ? boundsIn(*this).width() : _width;
     _width = Utils::limit(unstretched * scaleX(), MIN_WIDTH, Comic::getInstance().getPanelWidth());
     setScaleX(1);

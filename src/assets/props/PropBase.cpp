@@ -104,6 +104,8 @@ void PropBase::apply(const PropEntry& entry, int overrideColorID)
     setColors(colors);
     setOpacity(entry.opacity);
     setSilhouette(entry.silhouette, false);
+    // Before `onLoaded`, which keys the prop and may draw it at once: taken after it, a pasted or duplicated blurred
+    // prop would be drawn, and keep its picture, without its blur.
     setExtraData(entry.extraData);
 }
 

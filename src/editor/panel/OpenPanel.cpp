@@ -63,7 +63,8 @@ void OpenPanel::load(const Value& data, Source source)
     _editor.layers().updateHashAll(true);
     if (source != Source::Restored) {
         _dirty = needsSaving(record);
-        // What the last panel left and this one did not take back may still serve the next one for a while.
+        // Only what is old goes, not the whole pool: what the last panel left and this one did not take back may still
+        // serve the next one, so that going back to a panel does not draw every asset anew.
         AssetPool::getInstance().markDisused();
         PropLibrary::getInstance().purgeUnused();
     }
