@@ -209,6 +209,16 @@ TEST_F(Grid, RestingTwoFingersChoosesThePlace)
     letGo();
     expectRest("badec+");
     EXPECT_EQ(stored(), "badec");
+
+    // Just behind the panel before the held one is the held panel's own place: letting go there moves nothing.
+    launchComic(std::vector(5, USUAL));
+    liftWithTwoFingers("c");
+    restAt(centerOf("d") + QPointF(60, 0));
+    EXPECT_EQ(shown(), "abdce+");
+    restAt(centerOf("b") + QPointF(60, 0));
+    EXPECT_EQ(shown(), "abcde+");
+    letGo();
+    EXPECT_EQ(stored(), "abcde");
 }
 
 TEST_F(Grid, ReorderScrollsAtAnEdgeOnceTheFingersHaveLeftIt)
