@@ -251,8 +251,8 @@ void PropSimple::paintArt(FlashProp& art) const
         art.paintFill(slot, slot == 0 || _colorID[slot] > 0 ? std::optional(fillColor(slot)) : std::nullopt);
     art.paintSilhouette(getSilhouette() ? std::optional(fillColor(0)) : std::nullopt);
 
-    // A library prop has a blur of its own, its amount + 1 at any zoom, but glows as every vector asset does, by the
-    // amount scaled to the view, in slot 0's colour; without it, the glow that its entry carries would never show.
+    // A library prop has a blur of its own, its amount + 1, but glows as every vector asset does, by the amount scaled
+    // to the view, in slot 0's colour; without it, the glow that its entry carries would never show.
     Utils::blur(*art.target(), getBlurAmount() + 1);
     FX::glow(*art.target(), FX::getGlowAmount(std::max(0.0, getGlowAmount())), Palette::rgb2hex(fillColor(0)),
              GLOW_STRENGTH, GLOW_QUALITY);
