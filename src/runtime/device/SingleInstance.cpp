@@ -9,6 +9,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace korvel {
 
 namespace {
@@ -32,25 +37,59 @@ QString socketPathFor(const QString& dataFolder)
 
 SingleInstance::SingleInstance(const QString& dataFolder)
     : _socketPath(socketPathFor(dataFolder)),
-      _lock(dataFolder + "/instance.lock")
+      _lockPath(dataFolder + "/instance.lock"),
+      _lock(_lockPath)
 {
     _lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (_abandonedLock >= 0) {
+        // Removed while it is held, so that no one else is taking it over at the same moment.
+        ::unlink(QFile::encodeName(_lockPath).constData());
+        ::close(_abandonedLock);
+    }
+}
 
 bool SingleInstance::claim()
 {
     // A lock that cannot be written, as on a full disk, is no reason to keep the app from starting.
-    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError)
+    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError && !holdAbandonedLock())
         return false;
+    listen();
+    return true;
+}
+
+bool SingleInstance::holdAbandonedLock()
+{
+    // An app that holds the folder keeps its lock file open and locked. Qt replaces the file of one that is gone, but
+    // only after writing a lock of its own beside it, which a full disk refuses: so the file that is still there is
+    // held in its place, which keeps out the next start as the lock would. It is the one at the path only when no one
+    // replaced it while this process waited for it.
+    const QByteArray name = QFile::encodeName(_lockPath);
+    const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat held {};
+    struct stat there {};
+    if (file < 0)
+        return false;
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &held) == 0 && ::lstat(name.constData(), &there) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+        _abandonedLock = file;
+        return true;
+    }
+    ::close(file);
+    return false;
+}
+
+void SingleInstance::listen()
+{
     _server = std::make_unique<QLocalServer>();
     _server->setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(_server.get(), &QLocalServer::newConnection, [this] { acceptCaller(); });
     QLocalServer::removeServer(_socketPath);
     if (!_server->listen(_socketPath))
         qWarning("Links will not reach this app while it runs: %s", qPrintable(_server->errorString()));
-    return true;
 }
 
 bool SingleInstance::handOver(const QString& link) const

@@ -18,7 +18,8 @@ public:
     explicit SingleInstance(const QString& dataFolder);
     ~SingleInstance();
 
-    /// False when another app runs on the folder.
+    /// False when another app runs on the folder. The lock of an app that is gone does not count, also where it
+    /// cannot be replaced, as on a full disk.
     bool claim();
 
     /// Passes the link, which may be empty, to the app that holds the folder.
@@ -27,10 +28,15 @@ public:
     Signal<QString> linkReceived;
 
 private:
+    bool holdAbandonedLock();
+    void listen();
     void acceptCaller();
 
     QString _socketPath;
+    QString _lockPath;
     QLockFile _lock;
+    /// The lock file of an app that is gone, held in its place while a new one cannot be written; -1 when none.
+    int _abandonedLock = -1;
     std::unique_ptr<QLocalServer> _server;
 };
 

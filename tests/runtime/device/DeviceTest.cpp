@@ -8,10 +8,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace korvel {
 
@@ -20,6 +24,45 @@ namespace {
 CommandLine parse(const QString& arguments)
 {
     return CommandLine::parse(("korvel " + arguments).split(' '));
+}
+
+/// While it lives no file may grow; writing past the limit fails as it does on a full disk.
+class FullDisk {
+public:
+    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &_room), 0);
+        const rlimit full{0, _room.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_room);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    void (*_oldHandler)(int);
+    rlimit _room{};
+};
+
+/// The lock that an app killed while it held the folder leaves behind.
+void leaveLockOfAKilledApp(const QString& folder)
+{
+    const QTemporaryDir scratch;
+    QLockFile held(scratch.filePath("lock"));
+    ASSERT_TRUE(held.tryLock());
+    QFile file(scratch.filePath("lock"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArrayList lines = file.readAll().split('\n');
+    // No process has that number: it lies beyond the largest that the system gives.
+    lines[0] = "2147483646";
+    QFile lock(folder + "/instance.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(lines.join('\n'));
 }
 
 } // namespace
@@ -101,6 +144,29 @@ TEST(SingleInstance, ASecondStartHandsItsLinkToTheFirst)
         EXPECT_FALSE(QFile::permissions(socket) &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
+}
+
+TEST(SingleInstance, TheLockOfAKilledAppKeepsNoStartOutOnAFullDisk)
+{
+    const QTemporaryDir folder;
+    leaveLockOfAKilledApp(folder.path());
+    {
+        const FullDisk full;
+        const Lifetime listener;
+        QString received;
+        SingleInstance first(folder.path());
+        first.linkReceived.connect(&listener, [&](const QString& link) { received = link; });
+        ASSERT_TRUE(first.claim()) << "the lock of an app that is gone is no other app";
+
+        SingleInstance second(folder.path());
+        EXPECT_FALSE(second.claim()) << "the lock that could not be replaced is held all the same";
+        EXPECT_TRUE(second.handOver("korvel://a"));
+        EXPECT_TRUE(waitUntil([&] { return received == "korvel://a"; }));
+    }
+    SingleInstance afterwards(folder.path());
+    EXPECT_TRUE(afterwards.claim()) << "once the first has ended, with room on the disk again";
+    SingleInstance another(folder.path());
+    EXPECT_FALSE(another.claim());
 }
 
 TEST(ParkMiller, ReachesThePublishedCheckValue)
