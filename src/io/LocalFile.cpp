@@ -138,7 +138,8 @@ void LocalFile::removeLater(const std::vector<LocalFile>& files, const std::vect
 
 QStringList LocalFile::list(const QString& pattern)
 {
-    return QDir(cacheFolder()).entryList({pattern}, QDir::Files, QDir::Name);
+    // Links that lead nowhere are listed too, so that a name the caller thinks free is never one of them.
+    return QDir(cacheFolder()).entryList({pattern}, QDir::Files | QDir::System, QDir::Name);
 }
 
 void LocalFile::deleteAll(std::function<void(bool)> closure)

@@ -41,7 +41,8 @@ public:
                        const std::vector<LocalFile>& thenRemove = {});
     /// Deletes the files on the same thread as `putBytesLater`, after the files of `syncFirst` have reached the disk.
     static void removeLater(const std::vector<LocalFile>& files, const std::vector<LocalFile>& syncFirst = {});
-    /// The names of the files in the cache folder that match a pattern such as "name-*.json".
+    /// The names of the files in the cache folder that match a pattern such as "name-*.json", links among them, also
+    /// those that lead nowhere.
     static QStringList list(const QString& pattern);
 
     /// Deletes the whole cache folder and calls back from the event loop. Whoever keeps a copy of a file in memory

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace korvel {
@@ -144,6 +145,41 @@ TEST(LocalFile, DeletingTheCacheFollowsNoLink)
     }
 }
 
+TEST(LocalFile, WritesNoFileThroughALinkButPutsItsOwnFileInTheLinksPlace)
+{
+    const QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath("theirs");
+    ASSERT_TRUE(Files::write(outsideFile, "theirs"));
+    const std::function<void(LocalFile&)> writes[] = {
+        [](LocalFile& file) { EXPECT_TRUE(file.putString("ours")); },
+        [](LocalFile& file) { EXPECT_TRUE(file.appendBytes("ours")); },
+        [](LocalFile& file) {
+            file.putBytesLater({"ou", "rs"});
+            FileWriter::wait();
+        },
+    };
+    int turn = 0;
+    for (const auto& write : writes) {
+        for (const QString& target : {outsideFile, elsewhere.filePath("nowhere")}) {
+            LocalFile file(QString("linked-%1").arg(++turn));
+            ASSERT_TRUE(Files::makeFolder(QFileInfo(*file.path()).path()));
+            ASSERT_TRUE(QFile::link(target, *file.path()));
+            write(file);
+            EXPECT_FALSE(QFileInfo(*file.path()).isSymLink()) << turn;
+            EXPECT_EQ(file.getBytes(), "ours") << turn;
+        }
+    }
+    EXPECT_EQ(Files::read(outsideFile), "theirs");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("nowhere")));
+}
+
+TEST(LocalFile, ListsLinksThatLeadNowhere)
+{
+    LocalFile("name-1.log").putString("");
+    ASSERT_TRUE(QFile::link("/nowhere", *LocalFile("name-2.log").path()));
+    EXPECT_EQ(LocalFile::list("name-*.log"), (QStringList{"name-1.log", "name-2.log"}));
+}
+
 TEST(LocalFile, AKillInTheMiddleOfWritingLeavesEveryFileWholeAndForTheUserAlone)
 {
     // The writer is the test binary started anew, so it must be told where the storage is.
@@ -228,6 +264,23 @@ TEST(Cookie, ReadsAPlainFileButTakesNoTaskFromItAndWritesItEncrypted)
     EXPECT_EQ(Cookie::dump(), json(R"({"data":{}})"));
 }
 
+TEST(Cookie, KeepsItsFileAndItsKeyInTheStorageFolderWhereLinksLeadOut)
+{
+    const QTemporaryDir elsewhere;
+    const QString settings = *LocalFile("cache-settings.json").path();
+    ASSERT_TRUE(Files::makeFolder(QFileInfo(settings).path()));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("settings"), settings));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("key"), Device::storageDirectory() + "/storage.key"));
+
+    Cookie::SET("kept", 1);
+    Cookie::forget();
+
+    EXPECT_EQ(Cookie::GET("kept"), 1);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    for (const QString& path : {settings, Device::storageDirectory() + "/storage.key"})
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << path.toStdString();
+}
+
 TEST(Cookie, NothingComesBackAfterTheCacheWasDeleted)
 {
     Cookie::SET("old", 1, true);
@@ -271,6 +324,33 @@ TEST(AppState, SavesWhatTheScreenAndTheTaskCallFor)
         EXPECT_EQ(state.hasData(), json(expected).has("data"));
         EXPECT_EQ(state.getType(), json(expected)["type"].toString());
     }
+}
+
+TEST(AppState, WritesTheResumeStateNeitherThroughALinkNorIntoAJournalNumberThatALinkHolds)
+{
+    const QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath("theirs");
+    ASSERT_TRUE(Files::write(outsideFile, "theirs"));
+    ASSERT_TRUE(Files::makeFolder(QFileInfo(*LocalFile("x").path()).path()));
+    // The next number of an empty journal, and the whole file.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere"), *LocalFile("cache-app-state-1.log").path()));
+    ASSERT_TRUE(QFile::link(outsideFile, *LocalFile("cache-app-state.json").path()));
+    FakeShell app;
+    app.activeScreen = "edit";
+    app.comicKey = "key";
+    app.editorState = Value{{"undoStack", Value::list({Value{{"data", Value{{"p", "record"}}}}})},
+                            {"currentState", 0},
+                            {"data", Value{{"p", "record"}}}};
+    AppState& state = AppState::getInstance();
+
+    state.save();
+    FileWriter::wait();
+
+    EXPECT_EQ(Files::read(outsideFile), "theirs");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("nowhere")));
+    EXPECT_FALSE(QFileInfo(*LocalFile("cache-app-state.json").path()).isSymLink());
+    state.forget();
+    EXPECT_EQ(state.getData(), app.editorState);
 }
 
 TEST(AppState, KeepsUnsavedCharactersOverADamagedFileUntilDisposed)

@@ -41,7 +41,8 @@ struct Job {
 
 void sync(const QString& path)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // What a link there leads to is none of ours.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file >= 0) {
         ::fdatasync(file);
         ::close(file);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +13,46 @@
 #include <cerrno>
 
 namespace korvel::Files {
+
+namespace {
+
+bool writeAll(int file, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
+bool removeLink(const QByteArray& name)
+{
+    struct stat entry {};
+    return ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::unlink(name.constData()) == 0;
+}
+
+/// Opens the file for adding to it; `made` tells whether this call made it.
+int openForAppending(const QByteArray& name, bool& made)
+{
+    made = false;
+    const int file = ::open(name.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (file >= 0 || (errno != ENOENT && errno != ELOOP))
+        return file;
+    // A link in the file's place is not ours to add to: whatever it leads to stays as it is, and a file of our own
+    // takes the link's place.
+    if (errno == ELOOP && !removeLink(name))
+        return -1;
+    made = true;
+    constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    return ::open(name.constData(), FLAGS, S_IRUSR | S_IWUSR);
+}
+
+} // namespace
 
 std::optional<QString> pathInside(const QString& folder, const QString& relativePath)
 {
@@ -44,11 +83,23 @@ bool makeFolder(const QString& path)
 
 bool write(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    // Flushed by hand, so that a full disk is noticed before the new file takes the old one's place.
-    return makeFolder(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(bytes) == bytes.size() &&
-           file.flush() && file.commit();
+    if (!makeFolder(QFileInfo(path).path()))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray temporary = name + ".XXXXXX";
+    // Made anew with a name of its own, so nothing in its place is followed.
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // Synced before it takes the old file's place, so that a full disk is noticed while the old one is still whole.
+    bool isWritten = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, bytes) && ::fdatasync(file) == 0;
+    isWritten = ::close(file) == 0 && isWritten;
+    // Renamed over the path itself: a link there is replaced by the file, not followed to the file it leads to, as a
+    // save through Qt would.
+    if (isWritten && ::rename(temporary.constData(), name.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
 }
 
 bool append(const QString& path, const QByteArray& bytes)
@@ -56,27 +107,18 @@ bool append(const QString& path, const QByteArray& bytes)
     if (!makeFolder(QFileInfo(path).path()))
         return false;
     const QByteArray name = QFile::encodeName(path);
-    const bool existed = QFileInfo::exists(path);
-    const int file = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    bool made = false;
+    const int file = openForAppending(name, made);
     if (file < 0)
         return false;
     const off_t size = ::lseek(file, 0, SEEK_END);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(file, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    const bool isWhole = written == bytes.size();
+    const bool isWhole = writeAll(file, bytes);
     // What went in of a failed write would run into the next one.
     if (!isWhole && size >= 0)
         (void)::ftruncate(file, size);
     ::close(file);
-    if (!isWhole && !existed)
-        QFile::remove(path);
+    if (!isWhole && made)
+        ::unlink(name.constData());
     return isWhole;
 }
 

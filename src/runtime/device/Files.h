@@ -21,11 +21,13 @@ inline constexpr QFile::Permissions OWNER_ONLY_FOLDER = QFile::ReadOwner | QFile
 /// Creates the folder and those on the way that are missing, each for the user alone.
 [[nodiscard]] bool makeFolder(const QString& path);
 
-/// Replaces the file in one step, creating the folders on the way. After a failure the old file is still whole.
+/// Replaces the file in one step, creating the folders on the way. After a failure the old file is still whole. A link
+/// in the file's place is replaced too, never followed.
 [[nodiscard]] bool write(const QString& path, const QByteArray& bytes);
 
 /// Adds the bytes at the end of the file in one write, creating the file and the folders on the way. After a
-/// failure the file is as it was, or missing again when the call made it.
+/// failure the file is as it was, or missing again when the call made it. A link in the file's place is not followed
+/// but replaced by a new file.
 [[nodiscard]] bool append(const QString& path, const QByteArray& bytes);
 
 /// Deletes a folder with everything in it and calls back from the event loop, after the writes handed to the
