@@ -21,11 +21,22 @@ QString cacheFolder()
     return Device::storageDirectory() + "/cache";
 }
 
+/// Whether a folder on the way from the storage folder to the file is a link, which would take a write elsewhere.
+bool passesALink(const QString& path)
+{
+    const QString storage = QDir::cleanPath(Device::storageDirectory());
+    for (QString folder = QFileInfo(path).path(); folder.size() > storage.size(); folder = QFileInfo(folder).path()) {
+        if (QFileInfo(folder).isSymLink())
+            return true;
+    }
+    return false;
+}
+
 QStringList pathsOf(const std::vector<LocalFile>& files)
 {
     QStringList paths;
     for (const LocalFile& file : files) {
-        if (const auto& path = file.path())
+        if (const auto path = file.writablePath())
             paths << *path;
     }
     return paths;
@@ -64,7 +75,8 @@ void LocalFile::getContents(MovieHandler onComplete) const
 
 bool LocalFile::putBytes(const QByteArray& bytes, qsizetype bytesTotal)
 {
-    return (_path && Files::write(*_path, bytesTotal < 0 ? bytes : bytes.left(bytesTotal))) || failWrite();
+    const auto path = writablePath();
+    return (path && Files::write(*path, bytesTotal < 0 ? bytes : bytes.left(bytesTotal))) || failWrite();
 }
 
 bool LocalFile::putString(const QString& text)
@@ -115,20 +127,21 @@ bool LocalFile::isProtected() const
 
 void LocalFile::remove()
 {
-    if (_path)
-        QFile::remove(*_path);
+    if (const auto path = writablePath())
+        QFile::remove(*path);
 }
 
 bool LocalFile::appendBytes(const QByteArray& bytes)
 {
-    return (_path && Files::append(*_path, bytes)) || failWrite();
+    const auto path = writablePath();
+    return (path && Files::append(*path, bytes)) || failWrite();
 }
 
 void LocalFile::putBytesLater(QByteArrayList pieces, const std::vector<LocalFile>& syncFirst,
                               const std::vector<LocalFile>& thenRemove)
 {
-    if (_path)
-        FileWriter::write(*_path, std::move(pieces), pathsOf(syncFirst), pathsOf(thenRemove));
+    if (const auto path = writablePath())
+        FileWriter::write(*path, std::move(pieces), pathsOf(syncFirst), pathsOf(thenRemove));
 }
 
 void LocalFile::removeLater(const std::vector<LocalFile>& files, const std::vector<LocalFile>& syncFirst)
@@ -145,6 +158,13 @@ QStringList LocalFile::list(const QString& pattern)
 void LocalFile::deleteAll(std::function<void(bool)> closure)
 {
     Files::removeFolder(cacheFolder(), std::move(closure));
+}
+
+std::optional<QString> LocalFile::writablePath() const
+{
+    // A link in the file's own place is replaced when it is written; one in a folder's place is refused, since what
+    // lies behind it is not the app's to replace.
+    return _path && !passesALink(*_path) ? _path : std::nullopt;
 }
 
 bool LocalFile::failWrite() const

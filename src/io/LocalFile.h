@@ -10,7 +10,8 @@
 namespace korvel {
 
 /// A file in the app's cache folder. A path that leads out of the folder is a file that is missing and cannot be
-/// written. A failed write is also reported as an error of the app.
+/// written; so is one in a folder that is a link, though it may be read. A failed write is also reported as an error
+/// of the app.
 class LocalFile : public IStorage {
 public:
     explicit LocalFile(const QString& relativePath);
@@ -51,6 +52,8 @@ public:
 
     /// The file's place on the disk; nothing for a path that leads out of the folder.
     const std::optional<QString>& path() const { return _path; }
+    /// The same, where the file may be written or deleted.
+    std::optional<QString> writablePath() const;
 
 private:
     bool failWrite() const;

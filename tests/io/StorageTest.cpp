@@ -173,6 +173,32 @@ TEST(LocalFile, WritesNoFileThroughALinkButPutsItsOwnFileInTheLinksPlace)
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("nowhere")));
 }
 
+TEST(LocalFile, WritesNothingIntoAFolderThatIsALink)
+{
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(Files::write(elsewhere.filePath("text-en.json"), "theirs"));
+    const QString cache = Device::storageDirectory() + "/cache";
+    for (const QString& link : {cache + "/lang", cache}) {
+        ASSERT_TRUE(Files::makeFolder(QFileInfo(link).path()));
+        QDir().rmdir(link);
+        ASSERT_TRUE(QFile::link(elsewhere.path(), link)) << link.toStdString();
+        LocalFile file(link == cache ? "text-en.json" : "lang/text-en.json");
+        const Lifetime listener;
+        int reports = 0;
+        Device::events().failed.connect(&listener, [&](const UncaughtError&) { ++reports; });
+
+        EXPECT_FALSE(file.putString("ours")) << link.toStdString();
+        EXPECT_FALSE(file.appendBytes("ours")) << link.toStdString();
+        file.putBytesLater({"ours"});
+        file.remove();
+        FileWriter::wait();
+
+        EXPECT_EQ(reports, 2) << link.toStdString();
+        EXPECT_EQ(file.getBytes(), "theirs") << "what lies behind may still be read";
+        ASSERT_TRUE(QFile::remove(link));
+    }
+}
+
 TEST(LocalFile, ListsLinksThatLeadNowhere)
 {
     LocalFile("name-1.log").putString("");
