@@ -63,10 +63,10 @@ bool SingleInstance::claim()
 
 bool SingleInstance::holdAbandonedLock()
 {
-    // An app that holds the folder keeps its lock file open and locked. Qt replaces the file of one that is gone, but
-    // only after writing a lock of its own beside it, which a full disk refuses: so the file that is still there is
-    // held in its place, which keeps out the next start as the lock would. It is the one at the path only when no one
-    // replaced it while this process waited for it.
+    // An app that holds the folder keeps its lock file open and locked, and the system lets go of it when the app dies,
+    // also when it is killed. Qt replaces the file of an app that is gone only after writing a lock of its own beside
+    // it, which a full disk refuses; then the file that is still there is held in its place, which keeps a later start
+    // out as the lock would. It counts only while it is still the file at the path, which nobody replaced meanwhile.
     const QByteArray name = QFile::encodeName(_lockPath);
     const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat held {};
