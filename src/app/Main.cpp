@@ -10,6 +10,7 @@
 #include "core/Debug.h"
 #include "editor/Editor.h"
 #include "editor/menu/Menu.h"
+#include "editor/panel/History.h"
 #include "editor/template/Template.h"
 #include "runtime/device/Device.h"
 #include "screens/ScreenComic.h"
@@ -205,6 +206,11 @@ QString Main::getComicKey() const
 Value Main::getEditorState() const
 {
     return Editor::getInstance().getState();
+}
+
+bool Main::canRestoreEditorState(const Value& state) const
+{
+    return History::canRestore(state);
 }
 
 Value Main::getCharGenome() const

@@ -50,6 +50,7 @@ public:
 
     QString getComicKey() const override;
     Value getEditorState() const override;
+    bool canRestoreEditorState(const Value& state) const override;
     Value getCharGenome() const override;
 
 private:

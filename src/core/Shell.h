@@ -95,6 +95,8 @@ public:
 
     virtual QString getComicKey() const = 0;
     virtual Value getEditorState() const = 0;
+    /// Whether the editor takes up such a state whole, with its record and its history.
+    virtual bool canRestoreEditorState(const Value& state) const = 0;
     /// The genome of the character task's one character.
     virtual Value getCharGenome() const = 0;
 

@@ -4,6 +4,46 @@
 #include "io/LocalFile.h"
 
 namespace korvel {
+namespace {
+
+bool isEditOrComic(const QString& screen)
+{
+    return screen == SCREEN_EDIT || screen == SCREEN_COMIC;
+}
+
+/// Whether the app state object is one that `save` writes, with an editor's state that the editor takes up whole.
+/// Anything less would open an empty panel, or one without its history, and have it written over what is whole.
+bool isWholeAppState(const Value& state)
+{
+    if (state.size() == 0)
+        return true;
+    if (!state["screen"].isString() && state["screen"].type() != Value::Type::Null)
+        return false;
+    if (!isEditOrComic(state["screen"].toString()))
+        return true;
+    const Value& data = state["data"];
+    if (!state["comic-key"].isString())
+        return false;
+    if (state["type"] == Value(AppState::TYPE_CHAR))
+        return data.isMissing() || data.isObject();
+    if (state["type"] != Value(AppState::TYPE_COMIC))
+        return false;
+    if (state["screen"].toString() == SCREEN_COMIC)
+        return data.isMissing();
+    return shell().canRestoreEditorState(data);
+}
+
+bool holdsPanelWork(const Value& state)
+{
+    return state.has("data");
+}
+
+bool holdsCharWork(const Value& unsaved)
+{
+    return unsaved["chars"].size() > 0;
+}
+
+} // namespace
 
 const Value& AppState::Record::get() const
 {
@@ -14,25 +54,34 @@ const Value& AppState::Record::get() const
     return *_copy;
 }
 
-bool AppState::Record::set(const Value& object)
+bool AppState::Record::set(const Value& object, bool holdsWork)
 {
     _copy = object;
-    return LocalFile(_fileName).putObject(object);
+    LocalFile file(_fileName);
+    if (file.putObject(object))
+        return true;
+    if (holdsWork)
+        return false;
+    // No file is no work; deleting it needs no room.
+    file.remove();
+    return !file.exists();
 }
 
 const Value& AppState::JournalRecord::get() const
 {
     if (!_copy) {
-        const Value stored = _journal.read();
+        const Value stored = _journal.read(isWholeAppState);
         _copy = stored.isObject() ? stored : Value::object();
     }
     return *_copy;
 }
 
-bool AppState::JournalRecord::set(const Value& object)
+bool AppState::JournalRecord::set(const Value& object, bool holdsWork)
 {
     _copy = object;
-    return _journal.write(object);
+    // On a full disk, what is there stays for work that could not be written, as the best that can be had. Once the
+    // work is saved or given up, an older copy of it must not come back.
+    return _journal.write(object) || (!holdsWork && _journal.remove());
 }
 
 void AppState::JournalRecord::forget()
@@ -59,14 +108,14 @@ void AppState::save()
         else if (screen == SCREEN_EDIT)
             state.set("data", shell().getEditorState());
     }
-    wrote(_isPanelFailing, _panel.set(state));
+    wrote(_isPanelFailing, _panel.set(state, holdsPanelWork(state)));
 }
 
 void AppState::updateChar(int charID, const Value& genome)
 {
     Value unsaved = _chars.get();
     unsaved.edit("chars").set(QString::number(charID), genome);
-    wrote(_areCharsFailing, _chars.set(unsaved));
+    wrote(_areCharsFailing, _chars.set(unsaved, holdsCharWork(unsaved)));
 }
 
 void AppState::removeChar(int charID)
@@ -74,7 +123,7 @@ void AppState::removeChar(int charID)
     Value unsaved = _chars.get();
     if (unsaved.has("chars"))
         unsaved.edit("chars").remove(QString::number(charID));
-    wrote(_areCharsFailing, _chars.set(unsaved));
+    wrote(_areCharsFailing, _chars.set(unsaved, holdsCharWork(unsaved)));
 }
 
 QString AppState::getType() const
@@ -120,8 +169,8 @@ Value AppState::dump() const
 
 void AppState::dispose()
 {
-    wrote(_isPanelFailing, _panel.set(Value::object()));
-    wrote(_areCharsFailing, _chars.set(Value::object()));
+    wrote(_isPanelFailing, _panel.set(Value::object(), false));
+    wrote(_areCharsFailing, _chars.set(Value::object(), false));
 }
 
 void AppState::disposeSavedWork()

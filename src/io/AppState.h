@@ -43,8 +43,9 @@ public:
     /// Drops the copies in memory without writing them, after the cache folder has been deleted.
     void forget();
 
-    /// After each write: whether both files now hold what they should. When not, changes are not kept on this device
-    /// for now; each later change tries again, and the first write that succeeds keeps everything.
+    /// After each write: whether the work that the files should hold is kept. When not, changes are not kept on this
+    /// device for now; each later change tries again, and the first write that succeeds keeps everything. A file that
+    /// should hold no work and cannot be written is deleted, which needs no room, so that no older work comes back.
     Signal<bool> kept;
 
 private:
@@ -56,8 +57,8 @@ private:
         explicit Record(QString fileName) : _fileName(std::move(fileName)) {}
 
         const Value& get() const;
-        /// False when it could not be written.
-        bool set(const Value& object);
+        /// False when it could not be written, or deleted for an object that holds no work.
+        bool set(const Value& object, bool holdsWork);
         void forget() { _copy.reset(); }
 
     private:
@@ -71,7 +72,7 @@ private:
         explicit JournalRecord(const QString& fileName) : _journal(fileName) {}
 
         const Value& get() const;
-        bool set(const Value& object);
+        bool set(const Value& object, bool holdsWork);
         void forget();
 
     private:

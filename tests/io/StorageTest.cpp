@@ -327,7 +327,7 @@ TEST(AppState, SavesWhatTheScreenAndTheTaskCallFor)
     FakeShell app;
     app.comicKey = "key";
     app.editorState = "panel";
-    app.charGenome = "genome";
+    app.charGenome = Value{{"id", -1}};
     const struct {
         const char* screen;
         bool isCharCreate;
@@ -335,7 +335,7 @@ TEST(AppState, SavesWhatTheScreenAndTheTaskCallFor)
     } cases[] = {
         {"edit", false, R"({"screen":"edit","comic-key":"key","type":"comic","data":"panel"})"},
         {"comic", false, R"({"screen":"comic","comic-key":"key","type":"comic"})"},
-        {"comic", true, R"({"screen":"comic","comic-key":"key","type":"char","data":"genome"})"},
+        {"comic", true, R"({"screen":"comic","comic-key":"key","type":"char","data":{"id":-1}})"},
         {"loading", false, R"({"screen":"loading"})"},
         {"", false, R"({"screen":null})"},
     };

@@ -338,5 +338,144 @@ TEST_F(DamagedFiles, OnAFullDiskTheUserIsToldOnceAndTheFirstWriteThatSucceedsKee
     EXPECT_EQ(undos, expected["undos"].toInt()) << "every step back is there";
 }
 
+/// Where a journal line of the killed app is damaged, and whether the resume file beside it still holds the last state.
+struct JournalDamage {
+    const char* name;
+    /// Changes the last line of the last journal file.
+    QByteArray (*harm)(const QByteArray& line);
+    bool keepsTheFile;
+};
+
+void PrintTo(const JournalDamage& damage, std::ostream* out)
+{
+    *out << damage.name << (damage.keepsTheFile ? ", with the file" : ", without the file");
+}
+
+QByteArray flipUndoStack(const QByteArray& line)
+{
+    QByteArray damaged = line;
+    const qsizetype at = damaged.indexOf("\"undoStack\"");
+    Q_ASSERT(at >= 0);
+    damaged[at + 9] = 'K';
+    return damaged;
+}
+
+QByteArray cutInHalf(const QByteArray& line)
+{
+    return line.left(line.size() / 2);
+}
+
+class DamagedJournal : public DamagedFiles, public testing::WithParamInterface<JournalDamage> {
+protected:
+    void TearDown() override { takeReports(); }
+};
+
+TEST_P(DamagedJournal, BringsBackTheLastOrThePreviousStateWholeAndSavesNoLess)
+{
+    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
+    runAndKill([&] {
+        openPanel(0);
+        Value positions = Value::list();
+        for (int change = 0; change < 3; ++change) {
+            moveSomething();
+            positions.append(Editor::getInstance().layers().allAssets().front()->x());
+        }
+        int undos = 0;
+        for (auto steps = Editor::getInstance().history().stack(); steps.undo();)
+            ++undos;
+        // The resume file has been written by the time of the kill.
+        FileWriter::wait();
+        QFile file(seen());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Json::encode(Value{{"positions", positions}, {"undos", undos}}));
+    });
+    QFile file(seen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Value expected = Json::decode(file.readAll()).value_or(nullptr);
+    ASSERT_EQ(expected["positions"].size(), 3);
+    const Value onServer = server().savedPanel(0);
+    ASSERT_GT(onServer["c"].size() + onServer["p"].size(), 0);
+
+    const QStringList logs = QDir(Device::storageDirectory() + "/cache").entryList({"cache-app-state-*.log"});
+    ASSERT_FALSE(logs.empty());
+    QString last = logs.front();
+    for (const QString& log : logs) {
+        if (log.size() > last.size() || (log.size() == last.size() && log > last))
+            last = log;
+    }
+    LocalFile journal(last);
+    QByteArray bytes = *journal.getBytes();
+    const qsizetype lineStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    bytes = bytes.left(lineStart) + GetParam().harm(bytes.mid(lineStart));
+    ASSERT_TRUE(journal.putBytes(bytes));
+    if (!GetParam().keepsTheFile)
+        LocalFile("cache-app-state.json").remove();
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_TRUE(Editor::getInstance().isDirty());
+    ASSERT_FALSE(Editor::getInstance().layers().allAssets().empty()) << "the panel is empty";
+    const int steps = GetParam().keepsTheFile ? 0 : 1;
+    EXPECT_EQ(Editor::getInstance().layers().allAssets().front()->x(), expected["positions"][2 - steps].toNumber());
+    int undos = 0;
+    for (auto history = Editor::getInstance().history().stack(); history.undo();)
+        ++undos;
+    EXPECT_EQ(undos, expected["undos"].toInt() - steps) << "the history comes back with the state";
+
+    pause();
+    tap("save");
+    ASSERT_EQ(screen(), SCREEN_COMIC);
+    const Value saved = server().savedPanel(0);
+    for (const char* kind : {"c", "p", "d"})
+        EXPECT_EQ(saved[kind].size(), onServer[kind].size()) << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(LastLine, DamagedJournal,
+                         testing::Values(JournalDamage{"a flipped bit in the history's name", flipUndoStack, true},
+                                         JournalDamage{"a flipped bit in the history's name", flipUndoStack, false},
+                                         JournalDamage{"cut in half", cutInHalf, true}));
+
+TEST_F(DamagedFiles, APanelSavedOnAFullDiskIsNotCalledLostAndDoesNotComeBack)
+{
+    runAndKill([this] {
+        openPanel(0);
+        moveSomething();
+        tapIfShown("home");
+        pause();
+        // The server, which runs in this process, keeps the panel; the disk is full from then on.
+        std::optional<FullDisk> full;
+        server().amendReplies("saveSnapshot", [&full](Value&) { full.emplace(); });
+        tap("save");
+        ASSERT_TRUE(full.has_value());
+        ASSERT_EQ(screen(), SCREEN_COMIC);
+        EXPECT_FALSE(Popup::isVisible()) << Find::texts().join(" | ").toStdString();
+        takeReports();
+    });
+
+    launch();
+
+    EXPECT_EQ(screen(), SCREEN_COMIC) << "the saved panel is not opened again as unsaved work";
+    takeReports();
+}
+
+TEST_F(DamagedFiles, WorkDiscardedOnAFullDiskDoesNotComeBack)
+{
+    runAndKill([this] {
+        openPanel(0);
+        moveSomething();
+        const FullDisk full;
+        invoke(server().link(demo::TEMPLATE_COMIC));
+        ASSERT_TRUE(Popup::isVisible());
+        tap("okay");
+        takeReports();
+    });
+
+    launch();
+
+    EXPECT_EQ(screen(), SCREEN_COMIC) << "the discarded panel is not opened again";
+    takeReports();
+}
+
 } // namespace
 } // namespace korvel

@@ -66,6 +66,7 @@ public:
 
     QString getComicKey() const override { return comicKey; }
     Value getEditorState() const override { return editorState; }
+    bool canRestoreEditorState(const Value&) const override { return true; }
     Value getCharGenome() const override { return charGenome; }
 };
 

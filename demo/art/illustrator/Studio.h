@@ -52,6 +52,7 @@ private:
     bool isTemplateActive() const override { return false; }
     QString getComicKey() const override { return {}; }
     Value getEditorState() const override { return {}; }
+    bool canRestoreEditorState(const Value&) const override { return false; }
     Value getCharGenome() const override { return {}; }
 
     double getTotalScale(const Asset& asset) const override;

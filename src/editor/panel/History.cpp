@@ -66,6 +66,13 @@ void History::restoreState(const Value& state)
     restore(UndoStack::Entry::read(state));
 }
 
+bool History::canRestore(const Value& state)
+{
+    const Value& key = state["key"];
+    return state["data"].isObject() && state["dirty"].isBool() && (key.isString() || key.type() == Value::Type::Null) &&
+           UndoStack::canRead(state);
+}
+
 void History::restore(const UndoStack::Entry& entry)
 {
     _editor.panel().setDirty(entry.dirty);

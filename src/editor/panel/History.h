@@ -22,6 +22,8 @@ public:
 
     Value getState(bool getFullState) const;
     void restoreState(const Value& state);
+    /// Whether `restoreState` takes up a resume state whole: its record, its flag, its panel key and its history.
+    static bool canRestore(const Value& state);
 
 private:
     void restore(const UndoStack::Entry& entry);

@@ -1,21 +1,33 @@
 #include "editor/panel/UndoStack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvel {
 
+bool UndoStack::canRead(const Value& state)
+{
+    const Value& entries = state["undoStack"];
+    // Stepping onto an entry without a record would empty the panel.
+    const bool areWhole = std::ranges::all_of(
+        entries.items(), [](const Value& entry) { return entry["data"].isObject() && entry["dirty"].isBool(); });
+    if (!entries.isList() || entries.size() > MAX_UNDO || !areWhole || !state["currentState"].isNumber())
+        return false;
+    const double current = state["currentState"].rawNumber();
+    if (entries.size() == 0)
+        return current == -1;
+    return current >= 0 && current < static_cast<double>(entries.size()) && current == std::floor(current);
+}
+
 UndoStack UndoStack::read(const Value& state)
 {
+    if (!canRead(state))
+        return {};
     UndoStack stack;
-    for (const Value& entry : state["undoStack"].items()) {
-        // Stepping onto an entry without a record would empty the panel.
-        if (!entry["data"].isObject() || std::ssize(stack._entries) == MAX_UNDO)
-            return {};
+    for (const Value& entry : state["undoStack"].items())
         stack._entries.emplace_back(Entry::read(entry));
-    }
-    stack._current = state["currentState"].toInt(-1);
-    const bool isInRange = stack._current >= 0 && stack._current < std::ssize(stack._entries);
-    return isInRange ? stack : UndoStack();
+    stack._current = state["currentState"].toInt();
+    return stack;
 }
 
 void UndoStack::write(Value& state) const

@@ -20,7 +20,10 @@ public:
         Value toValue() const { return {{"data", data}, {"dirty", dirty}}; }
     };
 
-    /// Takes up a resume state's `undoStack` and `currentState`, as far as they make sense.
+    /// Whether `read` takes up a resume state's history whole: every step with its record, and the one shown among
+    /// them.
+    static bool canRead(const Value& state);
+    /// Takes up a resume state's `undoStack` and `currentState`, or nothing when `canRead` is false.
     static UndoStack read(const Value& state);
     /// Adds `undoStack` and `currentState` to a resume state.
     void write(Value& state) const;

@@ -53,4 +53,20 @@ std::optional<QByteArray> uncompress(const QByteArray& stream, qsizetype sizeLim
     return status == Z_STREAM_END && bytes.size() <= sizeLimit ? std::optional(bytes) : std::nullopt;
 }
 
+quint32 crc32(QByteArrayView bytes, quint32 before)
+{
+    return static_cast<quint32>(
+        ::crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<size_t>(bytes.size())));
+}
+
+quint32 crc32Shift(qsizetype length)
+{
+    return static_cast<quint32>(::crc32_combine_gen(static_cast<z_off_t>(length)));
+}
+
+quint32 crc32Combine(quint32 first, quint32 second, quint32 shift)
+{
+    return static_cast<quint32>(::crc32_combine_op(first, second, shift));
+}
+
 } // namespace korvel::Zlib
