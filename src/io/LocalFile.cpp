@@ -57,12 +57,14 @@ LocalFile::LocalFile(const QString& relativePath)
 
 bool LocalFile::exists() const
 {
-    return _path && QFileInfo(*_path).isFile();
+    return _path && QFileInfo(*_path).isFile() && Files::leadsInside(Device::storageDirectory(), *_path);
 }
 
 std::optional<QByteArray> LocalFile::getBytes() const
 {
-    return _path ? Files::read(*_path) : std::nullopt;
+    // What a link leads to outside the storage folder is not the app's: whoever put the link there could choose what
+    // it reads, such as a resume state that it can never delete.
+    return _path ? Files::readInside(Device::storageDirectory(), *_path) : std::nullopt;
 }
 
 void LocalFile::getContents(MovieHandler onComplete) const
@@ -151,6 +153,9 @@ void LocalFile::removeLater(const std::vector<LocalFile>& files, const std::vect
 
 QStringList LocalFile::list(const QString& pattern)
 {
+    // A cache folder that leads out of the storage folder holds nothing that the app reads.
+    if (!Files::leadsInside(Device::storageDirectory(), cacheFolder()))
+        return {};
     // Links that lead nowhere are listed too, so that a name the caller thinks free is never one of them.
     return QDir(cacheFolder()).entryList({pattern}, QDir::Files | QDir::System, QDir::Name);
 }

@@ -10,8 +10,9 @@
 namespace korvel {
 
 /// A file in the app's cache folder. A path that leads out of the folder is a file that is missing and cannot be
-/// written; so is one in a folder that is a link, though it may be read. A failed write is also reported as an error
-/// of the app.
+/// written. A link that leads out of the storage folder is read as missing, and written over by a file of the app's
+/// own; a file in a folder that is a link is never written, though it is read where the link stays in the storage
+/// folder. A failed write is also reported as an error of the app.
 class LocalFile : public IStorage {
 public:
     explicit LocalFile(const QString& relativePath);
@@ -43,7 +44,7 @@ public:
     /// Deletes the files on the same thread as `putBytesLater`, after the files of `syncFirst` have reached the disk.
     static void removeLater(const std::vector<LocalFile>& files, const std::vector<LocalFile>& syncFirst = {});
     /// The names of the files in the cache folder that match a pattern such as "name-*.json", links among them, also
-    /// those that lead nowhere.
+    /// those that lead nowhere. None where the cache folder is a link that leads out of the storage folder.
     static QStringList list(const QString& pattern);
 
     /// Deletes the whole cache folder and calls back from the event loop. Whoever keeps a copy of a file in memory

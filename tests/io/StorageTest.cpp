@@ -194,8 +194,42 @@ TEST(LocalFile, WritesNothingIntoAFolderThatIsALink)
         FileWriter::wait();
 
         EXPECT_EQ(reports, 2) << link.toStdString();
-        EXPECT_EQ(file.getBytes(), "theirs") << "what lies behind may still be read";
+        EXPECT_EQ(Files::read(elsewhere.filePath("text-en.json")), "theirs") << link.toStdString();
         ASSERT_TRUE(QFile::remove(link));
+    }
+}
+
+TEST(LocalFile, ReadsThroughALinkOnlyWhereItLeadsToAPlaceInTheStorageFolder)
+{
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(Files::write(elsewhere.filePath("text-en.json"), R"(["theirs"])"));
+    const QString storage = Device::storageDirectory();
+    ASSERT_TRUE(Files::write(storage + "/kept/text-en.json", R"(["ours"])"));
+    const QString cache = storage + "/cache";
+    const struct {
+        QString link, target;
+        const char* relativePath;
+        bool reads;
+    } cases[] = {
+        {cache + "/text-en.json", elsewhere.filePath("text-en.json"), "text-en.json", false},
+        {cache + "/lang", elsewhere.path(), "lang/text-en.json", false},
+        {cache, elsewhere.path(), "text-en.json", false},
+        {cache + "/text-en.json", storage + "/kept/text-en.json", "text-en.json", true},
+        {cache + "/lang", "../kept", "lang/text-en.json", true},
+        {cache, storage + "/kept", "text-en.json", true},
+    };
+    for (const auto& [link, target, relativePath, reads] : cases) {
+        const std::string label = (link + " -> " + target).toStdString();
+        ASSERT_TRUE(Files::makeFolder(QFileInfo(link).path())) << label;
+        QDir().rmdir(link);
+        ASSERT_TRUE(QFile::link(target, link)) << label;
+        const LocalFile file(relativePath);
+        EXPECT_EQ(file.exists(), reads) << label;
+        EXPECT_EQ(file.getObject(), reads ? Value::list({"ours"}) : Value(nullptr)) << label;
+        if (link == cache) {
+            EXPECT_EQ(LocalFile::list("*.json").size(), reads ? 1 : 0) << label << ": lists only what it reads";
+        }
+        ASSERT_TRUE(QFile::remove(link)) << label;
     }
 }
 
@@ -377,6 +411,36 @@ TEST(AppState, WritesTheResumeStateNeitherThroughALinkNorIntoAJournalNumberThatA
     EXPECT_FALSE(QFileInfo(*LocalFile("cache-app-state.json").path()).isSymLink());
     state.forget();
     EXPECT_EQ(state.getData(), app.editorState);
+}
+
+TEST(AppState, TakesNoResumeStateFromACacheFolderThatIsALinkLeadingOut)
+{
+    FakeShell app;
+    app.activeScreen = "edit";
+    app.comicKey = "key";
+    app.editorState = Value{{"undoStack", Value::list({Value{{"data", Value{{"p", "record"}}}}})},
+                            {"currentState", 0},
+                            {"data", Value{{"p", "record"}}}};
+    AppState& state = AppState::getInstance();
+    state.save();
+    state.updateChar(-1, "genome");
+    FileWriter::wait();
+    const QTemporaryDir elsewhere;
+    const QString cache = Device::storageDirectory() + "/cache";
+    const QString outside = elsewhere.filePath("cache");
+    ASSERT_TRUE(QDir().rename(cache, outside));
+    ASSERT_TRUE(QFile::link(outside, cache));
+    const QStringList outsideFiles = QDir(outside).entryList(QDir::Files);
+
+    for (const char* start : {"first", "after a discard"}) {
+        state.forget();
+        EXPECT_FALSE(state.hasData()) << start;
+        EXPECT_TRUE(state.getCharData().isMissing()) << start;
+        EXPECT_FALSE(state.holdsUnsavedWork()) << start;
+        state.dispose();
+        FileWriter::wait();
+    }
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), outsideFiles) << "what lies outside is not the app's to change";
 }
 
 TEST(AppState, KeepsUnsavedCharactersOverADamagedFileUntilDisposed)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace korvel::Files {
 
@@ -52,6 +53,39 @@ int openForAppending(const QByteArray& name, bool& made)
     return ::open(name.constData(), FLAGS, S_IRUSR | S_IWUSR);
 }
 
+/// The path with every link on the way followed; nothing when it leads nowhere.
+std::optional<QByteArray> realPath(const QString& path)
+{
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    QByteArray real(resolved);
+    std::free(resolved);
+    return real;
+}
+
+bool isInside(const QByteArray& realFolder, const QByteArray& realPath)
+{
+    return realPath.startsWith(realFolder.endsWith('/') ? realFolder : realFolder + '/');
+}
+
+std::optional<QByteArray> readAll(int file, qsizetype expectedSize)
+{
+    QByteArray bytes;
+    bytes.reserve(expectedSize);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t step = ::read(file, buffer, sizeof buffer);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step < 0)
+            return std::nullopt;
+        if (step == 0)
+            return bytes;
+        bytes.append(buffer, step);
+    }
+}
+
 } // namespace
 
 std::optional<QString> pathInside(const QString& folder, const QString& relativePath)
@@ -70,6 +104,33 @@ std::optional<QByteArray> read(const QString& path)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+bool leadsInside(const QString& folder, const QString& path)
+{
+    const auto realFolder = realPath(folder);
+    const auto real = realPath(path);
+    return realFolder && real && isInside(*realFolder, *real);
+}
+
+std::optional<QByteArray> readInside(const QString& folder, const QString& path)
+{
+    // Not blocking, so that a pipe in the file's place does not hold the app up; it is no file to read.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    // The file that was opened must be the one at the real path, so that a link put in its place meanwhile cannot lead
+    // the read out of the folder.
+    const auto realFolder = realPath(folder);
+    const auto real = realPath(path);
+    struct stat opened {};
+    struct stat there {};
+    const bool isOurs = realFolder && real && isInside(*realFolder, *real) && ::fstat(file, &opened) == 0 &&
+                        S_ISREG(opened.st_mode) && ::stat(real->constData(), &there) == 0 &&
+                        opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
+    const auto bytes = isOurs ? readAll(file, static_cast<qsizetype>(opened.st_size)) : std::nullopt;
+    ::close(file);
+    return bytes;
 }
 
 bool makeFolder(const QString& path)

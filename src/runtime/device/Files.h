@@ -15,6 +15,14 @@ std::optional<QString> pathInside(const QString& folder, const QString& relative
 
 std::optional<QByteArray> read(const QString& path);
 
+/// Whether the file or folder at `path` lies inside `folder` once every link on the way has been followed. A link
+/// that leads out of the folder, or nowhere, does not.
+bool leadsInside(const QString& folder, const QString& path);
+
+/// `read` for a file of the app's own folder: a file that is reached through a link leading out of `folder` is
+/// missing. A link that stays inside the folder is read.
+std::optional<QByteArray> readInside(const QString& folder, const QString& path);
+
 /// Folders of the app's private storage are open to the user alone.
 inline constexpr QFile::Permissions OWNER_ONLY_FOLDER = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 

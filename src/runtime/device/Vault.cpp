@@ -4,8 +4,6 @@
 #include "runtime/device/Files.h"
 #include "runtime/device/KeyStore.h"
 
-#include <QFileInfo>
-
 #include <sodium.h>
 
 namespace korvel::Vault {
@@ -42,9 +40,16 @@ QString keyFilePath()
     return Device::storageDirectory() + "/storage.key";
 }
 
+/// A key file reached through a link that leads out of the storage folder is missing: whoever put the link there
+/// would know the key. Writing a new key replaces the link.
+std::optional<QByteArray> keyFile()
+{
+    return Files::readInside(Device::storageDirectory(), keyFilePath());
+}
+
 std::optional<QByteArray> existingKey()
 {
-    const auto key = systemKey ? systemKey : Files::read(keyFilePath());
+    const auto key = systemKey ? systemKey : keyFile();
     return key && key->size() == KEY_SIZE ? key : std::nullopt;
 }
 
@@ -61,7 +66,7 @@ std::optional<QByteArray> existingOrNewKey()
 void useSystemKeyStore()
 {
     // A key file means that files were sealed while no store was running; they must stay readable.
-    if (sodium_init() < 0 || QFileInfo::exists(keyFilePath()))
+    if (sodium_init() < 0 || keyFile())
         return;
     const auto key = KeyStore::fetchOrStore(Device::storageDirectory(), randomBytes(KEY_SIZE));
     if (key && key->size() == KEY_SIZE)
