@@ -55,10 +55,29 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::claim()
 {
     // A lock that cannot be written, as on a full disk, is no reason to keep the app from starting.
-    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError && !holdAbandonedLock())
+    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError && !replaceLinkedLock() && !holdAbandonedLock())
         return false;
     listen();
     return true;
+}
+
+bool SingleInstance::replaceLinkedLock()
+{
+    // No app makes its lock a link, and the lock cannot be taken while one is in its place: the link is replaced by the
+    // app's own lock, and what it leads to stays as it is. The folder is locked meanwhile, so that of two starts at
+    // once only one removes the link, and the other finds the first one's lock.
+    const QByteArray name = QFile::encodeName(_lockPath);
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(_lockPath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    struct stat entry {};
+    bool isTaken = false;
+    if (::flock(folder, LOCK_EX) == 0 && ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) &&
+        ::unlink(name.constData()) == 0)
+        isTaken = _lock.tryLock() || _lock.error() != QLockFile::LockFailedError;
+    ::close(folder);
+    return isTaken;
 }
 
 bool SingleInstance::holdAbandonedLock()

@@ -19,7 +19,7 @@ public:
     ~SingleInstance();
 
     /// False when another app runs on the folder. The lock of an app that is gone does not count, also where it
-    /// cannot be replaced, as on a full disk.
+    /// cannot be replaced, as on a full disk, and neither does a link in the lock's place.
     bool claim();
 
     /// Passes the link, which may be empty, to the app that holds the folder.
@@ -28,6 +28,7 @@ public:
     Signal<QString> linkReceived;
 
 private:
+    bool replaceLinkedLock();
     bool holdAbandonedLock();
     void listen();
     void acceptCaller();

@@ -1,6 +1,7 @@
 #include "runtime/device/Device.h"
 
 #include "runtime/data/Md5.h"
+#include "runtime/device/Files.h"
 #include "runtime/device/ParkMiller.h"
 #include "runtime/device/SingleInstance.h"
 #include "support/TestData.h"
@@ -167,6 +168,27 @@ TEST(SingleInstance, TheLockOfAKilledAppKeepsNoStartOutOnAFullDisk)
     EXPECT_TRUE(afterwards.claim()) << "once the first has ended, with room on the disk again";
     SingleInstance another(folder.path());
     EXPECT_FALSE(another.claim());
+}
+
+TEST(SingleInstance, ALinkInThePlaceOfTheLockIsNoOtherApp)
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
+    const QString lock = folder.filePath("instance.lock");
+    ASSERT_TRUE(Files::write(elsewhere.filePath("theirs"), "theirs"));
+    for (const QString& target : {elsewhere.filePath("theirs"), elsewhere.filePath("nowhere")}) {
+        ASSERT_TRUE(QFile::link(target, lock));
+        {
+            SingleInstance first(folder.path());
+            EXPECT_TRUE(first.claim()) << target.toStdString();
+            EXPECT_FALSE(QFileInfo(lock).isSymLink()) << target.toStdString();
+            SingleInstance second(folder.path());
+            EXPECT_FALSE(second.claim()) << target.toStdString() << ": the app's own lock holds";
+        }
+        EXPECT_EQ(Files::read(elsewhere.filePath("theirs")), "theirs");
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("nowhere")));
+        QFile::remove(lock);
+    }
 }
 
 TEST(ParkMiller, ReachesThePublishedCheckValue)
