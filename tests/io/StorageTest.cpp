@@ -233,6 +233,23 @@ TEST(LocalFile, ReadsThroughALinkOnlyWhereItLeadsToAPlaceInTheStorageFolder)
     }
 }
 
+TEST(LocalFile, KeepsEveryFileWhereTheStorageFolderItselfIsReachedThroughALink)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(QDir().mkdir(scratch.filePath("real")));
+    ASSERT_TRUE(QFile::link(scratch.filePath("real"), scratch.filePath("storage")));
+    LaunchOptions options;
+    options.dataDir = scratch.filePath("storage");
+    Device::configure(options);
+
+    LocalFile file("lang/text-en.json");
+    ASSERT_TRUE(file.putString("[1]"));
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.getObject(), Value::list({1}));
+    ASSERT_TRUE(LocalFile("name-1.log").putString(""));
+    EXPECT_EQ(LocalFile::list("name-*.log"), QStringList{"name-1.log"});
+}
+
 TEST(LocalFile, ListsLinksThatLeadNowhere)
 {
     LocalFile("name-1.log").putString("");
