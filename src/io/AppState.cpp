@@ -80,8 +80,8 @@ bool AppState::JournalRecord::set(const Value& object, bool holdsWork)
 {
     _copy = object;
     // On a full disk, what is there stays for work that could not be written, as the best that can be had. Once the
-    // work is saved or given up, an older copy of it must not come back.
-    return _journal.write(object) || (!holdsWork && _journal.remove());
+    // work is saved or given up, no older copy of it may come back, not even where a later line is damaged.
+    return holdsWork ? _journal.write(object) : _journal.end(object);
 }
 
 void AppState::JournalRecord::forget()

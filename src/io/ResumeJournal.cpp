@@ -334,16 +334,22 @@ bool ResumeJournal::startFirstFile()
     return true;
 }
 
-bool ResumeJournal::remove()
+bool ResumeJournal::end(const Value& state)
 {
+    // In the journal first, as at every write: should the app be killed before the files before it are gone, it is
+    // still the last state there.
+    write(state);
     // A write handed over before would bring a copy back.
     FileWriter::wait();
+    const QByteArray text = Json::encode(state);
+    LocalFile file(_fileName);
+    if (file.getBytes() != text && !file.putBytes(text))
+        file.remove();
+    // The oldest first, so that the file that ends with this state is the last to go.
     for (const qint64 number : journalNumbers())
         LocalFile(journalName(number)).remove();
-    LocalFile file(_fileName);
-    file.remove();
     forget();
-    return !file.exists() && journalNumbers().empty();
+    return (!file.exists() || file.getBytes() == text) && journalNumbers().empty();
 }
 
 void ResumeJournal::forget()

@@ -28,7 +28,8 @@ namespace korvel {
 ///
 /// Reading takes the newest state that checks out whole: the file where it is the state of a line after the last
 /// whole one, else the last whole state of the journal, else the file, whose text has no check of its own but its
-/// shape. Nothing that a state needs is deleted before a later state has been written whole.
+/// shape. Nothing that a state needs is deleted before a later state has been written whole. A state that holds no
+/// work ends the journal instead: once it is written, the states before it are gone.
 class ResumeJournal {
 public:
     /// Whether a state that was read is whole, as far as its own shape tells.
@@ -42,9 +43,11 @@ public:
     Value read(const Check& isWhole = {});
     /// False when the journal could not be written; the next write then writes everything again.
     bool write(const Value& state);
-    /// Deletes the file and the journal, which needs no room on the disk: no file is no state. False when one is
-    /// still there.
-    bool remove();
+    /// Writes a state that holds no work, such as the end of a task, in place of all there was: the journal's files
+    /// are deleted and the file holds that state alone, or is deleted where it cannot be written, which needs no room
+    /// on the disk: no file is no state. No state before it can come back then, whatever becomes of what is written
+    /// after it; the journal starts afresh at the next write. False when an older state may still be read.
+    bool end(const Value& state);
     /// Starts anew, after the cache folder has been deleted.
     void forget();
 

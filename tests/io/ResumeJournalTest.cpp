@@ -250,6 +250,55 @@ TEST(ResumeJournal, EverySingleBitFlipOfTheLastStateGivesTheLastOrThePreviousSta
     }
 }
 
+TEST(ResumeJournal, AStateEndedByOneThatHoldsNoWorkNeverComesBack)
+{
+    const auto flipped = [](const QByteArray& line, qsizetype bit) {
+        QByteArray damaged = line;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        return damaged;
+    };
+    const Value comicScreen{{"screen", "comic"}, {"comic-key", "comic"}, {"type", "comic"}};
+    // In one journal file with the end, or over two.
+    for (const auto& [changes, withFile] :
+         {std::pair{4, true}, {4, false}, {ResumeJournal::STATES_PER_FILE + 3, true}}) {
+        ResumeJournal journal(FILE_NAME);
+        Editing editing;
+        for (int step = 0; step < changes; ++step) {
+            editing.change();
+            ASSERT_TRUE(journal.write(editing.state()));
+        }
+        ASSERT_TRUE(journal.end(Value::object()));
+        FileWriter::wait();
+        EXPECT_EQ(LocalFile(FILE_NAME).getBytes(), "{}");
+        if (!withFile)
+            LocalFile(FILE_NAME).remove();
+        // Whatever happens to the lines that a kill left; here every bit of the head of each file's last line.
+        for (const QString& name : LocalFile::list("cache-app-state-*.log")) {
+            LocalFile log(name);
+            const QByteArray bytes = *log.getBytes();
+            const qsizetype start = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+            const QByteArray line = bytes.mid(start);
+            for (qsizetype bit = 0; bit < 8 * std::max(line.indexOf('{'), qsizetype(0)); ++bit) {
+                log.putBytes(bytes.left(start) + flipped(line, bit));
+                const Value read = ResumeJournal(FILE_NAME).read();
+                ASSERT_FALSE(read.has("data"))
+                    << changes << " changes, " << name.toStdString() << ", bit " << bit << ": " << described(read);
+            }
+            log.putBytes(bytes);
+        }
+        EXPECT_FALSE(ResumeJournal(FILE_NAME).read().has("data"));
+
+        // The next state starts the journal afresh, and damaged it gives way to the file, never to the work.
+        ASSERT_TRUE(journal.write(comicScreen));
+        FileWriter::wait();
+        LastLine damaged = LastLine::find();
+        damaged.write(flipped(damaged.line(), 9));
+        EXPECT_FALSE(ResumeJournal(FILE_NAME).read().has("data"));
+        for (const QString& name : LocalFile::list("cache-app-state-*.log"))
+            LocalFile(name).remove();
+    }
+}
+
 TEST(ResumeJournal, TheFileIsTakenOnlyWhereItHoldsTheStateOfADamagedLaterLine)
 {
     ResumeJournal journal(FILE_NAME);

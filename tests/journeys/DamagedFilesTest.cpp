@@ -1,4 +1,5 @@
 #include "editor/Editor.h"
+#include "editor/menu/MenuFixture.h"
 #include "editor/panel/History.h"
 #include "editor/surface/PanelLayers.h"
 #include "io/AppState.h"
@@ -111,7 +112,7 @@ Files storedFiles()
 }
 
 /// A user who opened a panel and moved something, and whose app was then killed.
-class DamagedFiles : public AppTest {
+class DamagedFiles : public MenuFixture {
 protected:
     void useAndKill()
     {
@@ -351,6 +352,20 @@ void PrintTo(const JournalDamage& damage, std::ostream* out)
     *out << damage.name << (damage.keepsTheFile ? ", with the file" : ", without the file");
 }
 
+/// The journal file that the app wrote last, if there is one.
+std::optional<LocalFile> newestJournal()
+{
+    const QStringList logs = QDir(Device::storageDirectory() + "/cache").entryList({"cache-app-state-*.log"});
+    if (logs.empty())
+        return std::nullopt;
+    QString last = logs.front();
+    for (const QString& log : logs) {
+        if (log.size() > last.size() || (log.size() == last.size() && log > last))
+            last = log;
+    }
+    return LocalFile(last);
+}
+
 QByteArray flipUndoStack(const QByteArray& line)
 {
     QByteArray damaged = line;
@@ -396,14 +411,9 @@ TEST_P(DamagedJournal, BringsBackTheLastOrThePreviousStateWholeAndSavesNoLess)
     const Value onServer = server().savedPanel(0);
     ASSERT_GT(onServer["c"].size() + onServer["p"].size(), 0);
 
-    const QStringList logs = QDir(Device::storageDirectory() + "/cache").entryList({"cache-app-state-*.log"});
-    ASSERT_FALSE(logs.empty());
-    QString last = logs.front();
-    for (const QString& log : logs) {
-        if (log.size() > last.size() || (log.size() == last.size() && log > last))
-            last = log;
-    }
-    LocalFile journal(last);
+    const std::optional<LocalFile> newest = newestJournal();
+    ASSERT_TRUE(newest.has_value());
+    LocalFile journal = *newest;
     QByteArray bytes = *journal.getBytes();
     const qsizetype lineStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
     bytes = bytes.left(lineStart) + GetParam().harm(bytes.mid(lineStart));
@@ -476,6 +486,58 @@ TEST_F(DamagedFiles, WorkDiscardedOnAFullDiskDoesNotComeBack)
     EXPECT_EQ(screen(), SCREEN_COMIC) << "the discarded panel is not opened again";
     takeReports();
 }
+
+/// How the user ends the work on the panel of a comic of one: with the button, and what to tap then.
+struct Ending {
+    const char* button;
+    const char* thenTap;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.button;
+}
+
+class EndedWork : public DamagedFiles, public testing::WithParamInterface<Ending> {
+protected:
+    void TearDown() override { takeReports(); }
+};
+
+TEST_P(EndedWork, DoesNotComeBackWhereTheLastJournalLineIsDamaged)
+{
+    const auto onePanel = [this] {
+        server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
+    };
+    runAndKill([&] {
+        onePanel();
+        launch();
+        ASSERT_EQ(screen(), SCREEN_EDIT);
+        moveSomething();
+        tap("home");
+        press(GetParam().button);
+        if (*GetParam().thenTap) {
+            ASSERT_TRUE(Popup::isVisible());
+            tap(GetParam().thenTap);
+        }
+        ASSERT_EQ(openedURLs.size(), 1U) << "the task has ended";
+    });
+    onePanel();
+    // A flipped bit in the head of the last line, where the app left a journal at all.
+    if (std::optional<LocalFile> journal = newestJournal()) {
+        QByteArray bytes = *journal->getBytes();
+        const qsizetype lineStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+        bytes[lineStart + 2] = static_cast<char>(bytes[lineStart + 2] ^ 0x04);
+        ASSERT_TRUE(journal->putBytes(bytes));
+    }
+
+    launch();
+
+    ASSERT_EQ(screen(), SCREEN_EDIT);
+    EXPECT_FALSE(Editor::getInstance().isDirty()) << "the panel as the server has it";
+    EXPECT_FALSE(Editor::getInstance().canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(OfAComicOfOne, EndedWork, testing::Values(Ending{"save", ""}, Ending{"close-white", "okay"}));
 
 } // namespace
 } // namespace korvel
