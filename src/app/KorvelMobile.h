@@ -11,8 +11,12 @@ public:
     ~KorvelMobile();
 
 private:
+    void tellNotKept();
+
     /// The user has been told that changes are not kept, and nothing has been kept since.
     bool _toldNotKept = false;
+    /// What the last write of the resume state said.
+    bool _isKept = true;
 };
 
 } // namespace korvel

@@ -446,18 +446,53 @@ INSTANTIATE_TEST_SUITE_P(LastLine, DamagedJournal,
                                          JournalDamage{"a flipped bit in the history's name", flipUndoStack, false},
                                          JournalDamage{"cut in half", cutInHalf, true}));
 
-TEST_F(DamagedFiles, APanelSavedOnAFullDiskIsNotCalledLostAndDoesNotComeBack)
+/// What a saved panel holds, and the step of the save from whose reply on the disk is full.
+struct FullDiskSave {
+    const char* name;
+    bool withNewCharacter;
+    const char* fullFrom;
+    /// Room comes back once the app has found that it cannot keep the state, since the server's own writes, in
+    /// this process, would fail too.
+    bool untilNotKept;
+};
+
+void PrintTo(const FullDiskSave& save, std::ostream* out)
+{
+    *out << save.name;
+}
+
+class SavedOnAFullDisk : public DamagedFiles, public testing::WithParamInterface<FullDiskSave> {
+protected:
+    void TearDown() override { takeReports(); }
+};
+
+TEST_P(SavedOnAFullDisk, APanelIsNotCalledLostAndDoesNotComeBack)
 {
     runAndKill([this] {
         openPanel(0);
         moveSomething();
+        if (GetParam().withNewCharacter) {
+            Editor::getInstance().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
+            pause();
+            ASSERT_GT(AppState::getInstance().getCharData().size(), 0);
+        }
         tapIfShown("home");
         pause();
-        // The server, which runs in this process, keeps the panel; the disk is full from then on.
+        // The server, which runs in this process, keeps what it is sent; the disk is full from then on.
         std::optional<FullDisk> full;
-        server().amendReplies("saveSnapshot", [&full](Value&) { full.emplace(); });
+        bool wasFull = false;
+        server().amendReplies(GetParam().fullFrom, [&](Value&) {
+            if (!wasFull)
+                full.emplace();
+            wasFull = true;
+        });
+        const Lifetime listening;
+        AppState::getInstance().kept.connect(&listening, [&](bool isKept) {
+            if (!isKept && GetParam().untilNotKept)
+                full.reset();
+        });
         tap("save");
-        ASSERT_TRUE(full.has_value());
+        ASSERT_TRUE(wasFull);
         ASSERT_EQ(screen(), SCREEN_COMIC);
         EXPECT_FALSE(Popup::isVisible()) << Find::texts().join(" | ").toStdString();
         takeReports();
@@ -466,6 +501,28 @@ TEST_F(DamagedFiles, APanelSavedOnAFullDiskIsNotCalledLostAndDoesNotComeBack)
     launch();
 
     EXPECT_EQ(screen(), SCREEN_COMIC) << "the saved panel is not opened again as unsaved work";
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SavedOnAFullDisk,
+                         testing::Values(FullDiskSave{"full from the picture's upload", false, "saveSnapshot", false},
+                                         FullDiskSave{"with a new character, full from its save", true,
+                                                      "saveCharacters", true}));
+
+TEST_F(DamagedFiles, ASaveThatFailsOnAFullDiskTellsAfterwardsThatTheChangesAreNotKept)
+{
+    openPanel(0);
+    moveSomething();
+    Editor::getInstance().onMenu({.type = Dispatcher::ADD_CHAR, .value = 20});
+    pause();
+    tapIfShown("home");
+    pause();
+    std::optional<FullDisk> full;
+    server().amendReplies("saveCharacters", [&full](Value&) { full.emplace(); });
+    server().failNext("saveScene");
+    tap("save");
+    ASSERT_TRUE(full.has_value());
+    EXPECT_TRUE(Find::texts().contains(L::text("err-not-kept"))) << Find::texts().join(" | ").toStdString();
+    full.reset();
     takeReports();
 }
 

@@ -168,17 +168,24 @@ void SaveFlow::call(const QString& method, const Value& parameters, Step next)
 
 void SaveFlow::stop()
 {
+    halt();
+    stopped.dispatch();
+}
+
+void SaveFlow::fail()
+{
+    halt();
+    shell().showSaveError();
+    stopped.dispatch();
+}
+
+void SaveFlow::halt()
+{
     reset();
     // The panel that the user meant to go on to would otherwise open after some later save.
     shell().state().pendingPanel.reset();
     shell().state().pendingPanelTargetType = 0;
     shell().hideSpinner();
-}
-
-void SaveFlow::fail()
-{
-    stop();
-    shell().showSaveError();
 }
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Signal.h"
 #include "runtime/data/Value.h"
 
 namespace korvel {
@@ -23,6 +24,9 @@ public:
     /// Forgets a save that is under way.
     void reset() { _goal.reset(); }
 
+    /// A save has ended with the panel still open: a step failed, or the panel cannot be saved yet.
+    Signal<> stopped;
+
 private:
     enum class Goal { Close, Duplicate };
     using Step = std::function<void(const Value& reply)>;
@@ -38,6 +42,7 @@ private:
     void call(const QString& method, const Value& parameters, Step next);
     void stop();
     void fail();
+    void halt();
 
     Editor& _editor;
     /// What follows the save that is under way.
