@@ -5,6 +5,7 @@
 #include "runtime/device/FileWriter.h"
 #include "runtime/device/Files.h"
 #include "support/FakeShell.h"
+#include "support/FullDisk.h"
 #include "support/TestData.h"
 #include "support/Wait.h"
 #include "utils/Utils.h"
@@ -14,34 +15,16 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <thread>
 
 namespace korvel {
 
 namespace {
-
-/// No file can grow beyond a few bytes while this lives.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tight{4, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 Value json(const char* text)
 {
@@ -98,7 +81,7 @@ TEST(LocalFile, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     LocalFile file("work");
     file.putString("the old content");
 
-    const bool written = (FullDisk(), file.putString("the new content"));
+    const bool written = (FullDisk(4), file.putString("the new content"));
     EXPECT_FALSE(written);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(file.getString(), "the old content");
@@ -320,7 +303,7 @@ TEST(Cookie, DisposeKeepsOnlyPermanentKeys)
     EXPECT_EQ(Cookie::dump(), json(R"({"data":{"a":3,"_a":true}})"));
 
     Cookie::SET("b", 2);
-    (FullDisk(), Cookie::dispose());
+    (FullDisk(4), Cookie::dispose());
     EXPECT_FALSE(Cookie::exists("b"));
 }
 

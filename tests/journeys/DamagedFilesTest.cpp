@@ -9,18 +9,17 @@
 #include "runtime/device/Device.h"
 #include "runtime/device/FileWriter.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 #include "ui/Popup.h"
 
 #include <QDir>
 #include <QDirIterator>
 
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 
 namespace korvel {
 namespace {
@@ -246,30 +245,6 @@ TEST_F(DamagedFiles, ADamagedAppStateLeavesTheUnsavedCharactersWhole)
     EXPECT_GT(AppState::getInstance().getCharData().size(), 0);
     takeReports();
 }
-
-/// While it lives no file may grow; writing past the limit fails as it does on a full disk.
-class FullDisk {
-public:
-    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &_room), 0);
-        const rlimit full{0, _room.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    /// The disk has room again, also for whatever runs after the test in the same process.
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &_room);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    void (*_oldHandler)(int);
-    rlimit _room{};
-};
 
 TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
 {

@@ -4,6 +4,7 @@
 #include "runtime/device/Files.h"
 #include "runtime/device/ParkMiller.h"
 #include "runtime/device/SingleInstance.h"
+#include "support/FullDisk.h"
 #include "support/TestData.h"
 #include "support/Wait.h"
 
@@ -14,9 +15,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace korvel {
 
@@ -26,29 +24,6 @@ CommandLine parse(const QString& arguments)
 {
     return CommandLine::parse(("korvel " + arguments).split(' '));
 }
-
-/// While it lives no file may grow; writing past the limit fails as it does on a full disk.
-class FullDisk {
-public:
-    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &_room), 0);
-        const rlimit full{0, _room.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &_room);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    void (*_oldHandler)(int);
-    rlimit _room{};
-};
 
 /// The lock that an app killed while it held the folder leaves behind.
 void leaveLockOfAKilledApp(const QString& folder)
