@@ -31,6 +31,16 @@ Value json(const char* text)
     return Utils::decodeJSON(text);
 }
 
+/// A panel open in the editor with one step of history.
+void editOneRecord(FakeShell& app)
+{
+    app.activeScreen = "edit";
+    app.comicKey = "key";
+    app.editorState = Value{{"undoStack", Value::list({Value{{"data", Value{{"p", "record"}}}}})},
+                            {"currentState", 0},
+                            {"data", Value{{"p", "record"}}}};
+}
+
 } // namespace
 
 TEST(LocalFile, StoresTextBytesAndObjects)
@@ -396,11 +406,7 @@ TEST(AppState, WritesTheResumeStateNeitherThroughALinkNorIntoAJournalNumberThatA
     ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere"), *LocalFile("cache-app-state-1.log").path()));
     ASSERT_TRUE(QFile::link(outsideFile, *LocalFile("cache-app-state.json").path()));
     FakeShell app;
-    app.activeScreen = "edit";
-    app.comicKey = "key";
-    app.editorState = Value{{"undoStack", Value::list({Value{{"data", Value{{"p", "record"}}}}})},
-                            {"currentState", 0},
-                            {"data", Value{{"p", "record"}}}};
+    editOneRecord(app);
     AppState& state = AppState::getInstance();
 
     state.save();
@@ -416,11 +422,7 @@ TEST(AppState, WritesTheResumeStateNeitherThroughALinkNorIntoAJournalNumberThatA
 TEST(AppState, TakesNoResumeStateFromACacheFolderThatIsALinkLeadingOut)
 {
     FakeShell app;
-    app.activeScreen = "edit";
-    app.comicKey = "key";
-    app.editorState = Value{{"undoStack", Value::list({Value{{"data", Value{{"p", "record"}}}}})},
-                            {"currentState", 0},
-                            {"data", Value{{"p", "record"}}}};
+    editOneRecord(app);
     AppState& state = AppState::getInstance();
     state.save();
     state.updateChar(-1, "genome");
