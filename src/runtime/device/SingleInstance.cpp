@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace korvel {
 
 namespace {
@@ -37,6 +39,7 @@ QString socketPathFor(const QString& dataFolder)
 
 SingleInstance::SingleInstance(const QString& dataFolder)
     : _socketPath(socketPathFor(dataFolder)),
+      _folder(dataFolder),
       _lockPath(dataFolder + "/instance.lock"),
       _lock(_lockPath)
 {
@@ -50,34 +53,54 @@ SingleInstance::~SingleInstance()
         ::unlink(QFile::encodeName(_lockPath).constData());
         ::close(_abandonedLock);
     }
+    // The folder last, so that the next app never finds the lock file of one that has let go of the folder.
+    _lock.unlock();
+    releaseFolder();
 }
 
 bool SingleInstance::claim()
 {
-    // A lock that cannot be written, as on a full disk, is no reason to keep the app from starting.
-    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError && !replaceLinkedLock() && !holdAbandonedLock())
+    if (!holdFolder())
         return false;
+    // A lock that cannot be written, as on a full disk, is no reason to keep the app from starting: the folder is held.
+    if (!_lock.tryLock() && _lock.error() == QLockFile::LockFailedError && !replaceLinkedLock() &&
+        !holdAbandonedLock()) {
+        releaseFolder();
+        return false;
+    }
     listen();
     return true;
+}
+
+bool SingleInstance::holdFolder()
+{
+    // The folder itself is locked for as long as the app runs, which needs no room on the disk: where the lock file
+    // cannot be written, as on a full disk, a second app would otherwise run beside the first and write the same files.
+    // The system lets go of it when the app ends, also when it is killed.
+    _folderLock = ::open(QFile::encodeName(_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_folderLock < 0 || ::flock(_folderLock, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    releaseFolder();
+    return !isHeld;
+}
+
+void SingleInstance::releaseFolder()
+{
+    if (_folderLock >= 0)
+        ::close(_folderLock);
+    _folderLock = -1;
 }
 
 bool SingleInstance::replaceLinkedLock()
 {
     // No app makes its lock a link, and the lock cannot be taken while one is in its place: the link is replaced by the
-    // app's own lock, and what it leads to stays as it is. The folder is locked meanwhile, so that of two starts at
-    // once only one removes the link, and the other finds the first one's lock.
+    // app's own lock, and what it leads to stays as it is. The folder is held, so no other start removes it meanwhile.
     const QByteArray name = QFile::encodeName(_lockPath);
-    const int folder =
-        ::open(QFile::encodeName(QFileInfo(_lockPath).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
     struct stat entry {};
-    bool isTaken = false;
-    if (::flock(folder, LOCK_EX) == 0 && ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) &&
-        ::unlink(name.constData()) == 0)
-        isTaken = _lock.tryLock() || _lock.error() != QLockFile::LockFailedError;
-    ::close(folder);
-    return isTaken;
+    if (::lstat(name.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode) || ::unlink(name.constData()) != 0)
+        return false;
+    return _lock.tryLock() || _lock.error() != QLockFile::LockFailedError;
 }
 
 bool SingleInstance::holdAbandonedLock()

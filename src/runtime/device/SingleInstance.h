@@ -29,15 +29,20 @@ public:
 
 private:
     bool replaceLinkedLock();
+    bool holdFolder();
+    void releaseFolder();
     bool holdAbandonedLock();
     void listen();
     void acceptCaller();
 
     QString _socketPath;
+    QString _folder;
     QString _lockPath;
     QLockFile _lock;
     /// The lock file of an app that is gone, held in its place while a new one cannot be written; -1 when none.
     int _abandonedLock = -1;
+    /// The data folder, locked while this app runs on it; -1 when it is not.
+    int _folderLock = -1;
     std::unique_ptr<QLocalServer> _server;
 };
 

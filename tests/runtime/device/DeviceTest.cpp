@@ -145,6 +145,16 @@ TEST(SingleInstance, TheLockOfAKilledAppKeepsNoStartOutOnAFullDisk)
     EXPECT_FALSE(another.claim());
 }
 
+TEST(SingleInstance, OnAFullDiskWhereNoLockFileCanBeWrittenOneAppRunsOnAFolder)
+{
+    const QTemporaryDir folder;
+    const FullDisk full;
+    SingleInstance first(folder.path());
+    ASSERT_TRUE(first.claim());
+    SingleInstance second(folder.path());
+    EXPECT_FALSE(second.claim());
+}
+
 TEST(SingleInstance, ALinkInThePlaceOfTheLockIsNoOtherApp)
 {
     const QTemporaryDir folder;
