@@ -81,7 +81,7 @@ TEST_F(PanelFlowTest, AComicWithoutPanelsOpensANewOne)
 
 TEST_F(PanelFlowTest, AComicOfOneFixedPanelEndsWithThatPanel)
 {
-    server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
+    limitToOnePanel();
     launch();
     ASSERT_EQ(screen(), SCREEN_EDIT);
     Editor::getInstance().doCloseNoSave();

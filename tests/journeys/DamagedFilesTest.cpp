@@ -262,7 +262,6 @@ TEST_F(DamagedFiles, OnAFullDiskTheAppStartsAndWhatWasStoredStaysWhole)
 
 TEST_F(DamagedFiles, OnAFullDiskTheUserIsToldOnceAndTheFirstWriteThatSucceedsKeepsEverything)
 {
-    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
     runAndKill([&] {
         openPanel(0);
         const AssetPtr prop = Editor::getInstance().layers().allAssets().front();
@@ -290,13 +289,9 @@ TEST_F(DamagedFiles, OnAFullDiskTheUserIsToldOnceAndTheFirstWriteThatSucceedsKee
         int undos = 0;
         for (auto steps = Editor::getInstance().history().stack(); steps.undo();)
             ++undos;
-        QFile file(seen());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Json::encode(Value{{"start", start}, {"x", prop->x()}, {"undos", undos}}));
+        keepWhatTheStorySaw(Value{{"start", start}, {"x", prop->x()}, {"undos", undos}});
     });
-    QFile file(seen());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Value expected = Json::decode(file.readAll()).value_or(nullptr);
+    const Value expected = whatTheStorySaw();
     ASSERT_GE(expected["undos"].toInt(), 4) << "the three changes on the full disk and the one after";
 
     launch();
@@ -362,7 +357,6 @@ protected:
 
 TEST_P(DamagedJournal, BringsBackTheLastOrThePreviousStateWholeAndSavesNoLess)
 {
-    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
     runAndKill([&] {
         openPanel(0);
         Value positions = Value::list();
@@ -375,13 +369,9 @@ TEST_P(DamagedJournal, BringsBackTheLastOrThePreviousStateWholeAndSavesNoLess)
             ++undos;
         // The resume file has been written by the time of the kill.
         FileWriter::wait();
-        QFile file(seen());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Json::encode(Value{{"positions", positions}, {"undos", undos}}));
+        keepWhatTheStorySaw(Value{{"positions", positions}, {"undos", undos}});
     });
-    QFile file(seen());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Value expected = Json::decode(file.readAll()).value_or(nullptr);
+    const Value expected = whatTheStorySaw();
     ASSERT_EQ(expected["positions"].size(), 3);
     const Value onServer = server().savedPanel(0);
     ASSERT_GT(onServer["c"].size() + onServer["p"].size(), 0);
@@ -537,11 +527,8 @@ protected:
 
 TEST_P(EndedWork, DoesNotComeBackWhereTheLastJournalLineIsDamaged)
 {
-    const auto onePanel = [this] {
-        server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
-    };
     runAndKill([&] {
-        onePanel();
+        limitToOnePanel();
         launch();
         ASSERT_EQ(screen(), SCREEN_EDIT);
         moveSomething();
@@ -553,7 +540,7 @@ TEST_P(EndedWork, DoesNotComeBackWhereTheLastJournalLineIsDamaged)
         }
         ASSERT_EQ(openedURLs.size(), 1U) << "the task has ended";
     });
-    onePanel();
+    limitToOnePanel();
     // A flipped bit in the head of the last line, where the app left a journal at all.
     if (std::optional<LocalFile> journal = newestJournal()) {
         QByteArray bytes = *journal->getBytes();

@@ -13,8 +13,6 @@
 #include "ui/Popup.h"
 #include "utils/Utils.h"
 
-#include <QDir>
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -122,7 +120,6 @@ TEST_F(Journey, TheCharacterTask)
 
 TEST_F(Journey, ACharacterClosedWithoutSavingStaysAsTheServerHasIt)
 {
-    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
     runAndKill([&] {
         launch(demo::CHARACTER_TASK);
         pick("hair");
@@ -133,13 +130,9 @@ TEST_F(Journey, ACharacterClosedWithoutSavingStaysAsTheServerHasIt)
         ASSERT_TRUE(Popup::isVisible());
         tap("okay");
         ASSERT_THAT(openedURLs, SizeIs(1));
-        QFile file(seen());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Utils::encodeJSON(Value{{"hair", saved}}).toUtf8());
+        keepWhatTheStorySaw(Value{{"hair", saved}});
     });
-    QFile file(seen());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Value saved = Utils::decodeJSON(QString::fromUtf8(file.readAll()))["hair"];
+    const Value saved = whatTheStorySaw()["hair"];
 
     launch(demo::CHARACTER_TASK);
 
@@ -153,12 +146,8 @@ TEST_F(Journey, ACharacterClosedWithoutSavingStaysAsTheServerHasIt)
 
 TEST_F(Journey, APanelOfAComicOfOneClosedWithoutSavingStaysAsTheServerHasIt)
 {
-    const auto onePanel = [this] {
-        server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
-    };
-    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
     runAndKill([&] {
-        onePanel();
+        limitToOnePanel();
         launch();
         ASSERT_EQ(screen(), SCREEN_EDIT);
         const double x = assets().front()->x();
@@ -170,14 +159,10 @@ TEST_F(Journey, APanelOfAComicOfOneClosedWithoutSavingStaysAsTheServerHasIt)
         ASSERT_TRUE(Popup::isVisible());
         tap("okay");
         ASSERT_THAT(openedURLs, SizeIs(1));
-        QFile file(seen());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Utils::encodeJSON(Value{{"x", x}}).toUtf8());
+        keepWhatTheStorySaw(Value{{"x", x}});
     });
-    QFile file(seen());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const double x = Utils::decodeJSON(QString::fromUtf8(file.readAll()))["x"].toNumber();
-    onePanel();
+    const double x = whatTheStorySaw()["x"].toNumber();
+    limitToOnePanel();
 
     launch();
 
@@ -287,7 +272,6 @@ TEST_F(Journey, ComingBackAfterAKill)
 TEST_F(Journey, TheLastOfABurstOfChangesComesBackWithItsHistoryAfterAKill)
 {
     // What the killed app showed, and every step back from there.
-    const auto seen = [] { return QDir::tempPath() + "/seen.json"; };
     runAndKill([&] {
         openPanel(0);
         const AssetPtr prop = assets().front();
@@ -297,16 +281,11 @@ TEST_F(Journey, TheLastOfABurstOfChangesComesBackWithItsHistoryAfterAKill)
         Value positions = Value::list({prop->x()});
         for (auto steps = editor().history().stack(); steps.undo();)
             positions.append(positions.size());
-        QFile file(seen());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Utils::encodeJSON(Value{{"x", prop->x()}, {"undos", positions.size() - 1}}).toUtf8());
-        file.close();
+        keepWhatTheStorySaw(Value{{"x", prop->x()}, {"undos", positions.size() - 1}});
         // Killed as soon as the last change is made, with no time to spare for anything but the event loop.
         ::kill(::getpid(), SIGKILL);
     });
-    QFile file(seen());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Value expected = Utils::decodeJSON(QString::fromUtf8(file.readAll()));
+    const Value expected = whatTheStorySaw();
     ASSERT_GE(expected["undos"].toInt(), 4);
 
     launch();

@@ -2,12 +2,15 @@
 
 #include "comics/Comic.h"
 #include "comics/ComicPanel.h"
+#include "runtime/data/Json.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/Random.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -176,6 +179,34 @@ void AppTest::runAndKill(const std::function<void()>& story)
         dieWithVerdict();
     };
     EXPECT_EXIT(runStory(), testing::KilledBySignal(SIGKILL), "");
+}
+
+namespace {
+
+QString seenFile()
+{
+    // The story's process has the test's scratch folder as its temporary folder too.
+    return QDir::tempPath() + "/seen.json";
+}
+
+} // namespace
+
+void AppTest::keepWhatTheStorySaw(const Value& seen)
+{
+    QFile file(seenFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write(Json::encode(seen)) > 0);
+}
+
+Value AppTest::whatTheStorySaw()
+{
+    QFile file(seenFile());
+    return file.open(QIODevice::ReadOnly) ? Json::decode(file.readAll()).value_or(nullptr) : Value(nullptr);
+}
+
+void AppTest::limitToOnePanel()
+{
+    server().amendReplies("loadData", [](Value& reply) { reply.set("maxPanels", 1).set("maxRowsFixed", true); });
 }
 
 } // namespace korvel

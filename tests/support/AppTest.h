@@ -2,6 +2,7 @@
 
 #include "app/KorvelMobile.h"
 #include "core/Shell.h"
+#include "runtime/data/Value.h"
 #include "support/Find.h"
 #include "support/Fingers.h"
 #include "support/TestData.h"
@@ -59,6 +60,11 @@ protected:
     /// Runs `story` in a process of its own, which is then killed. The test goes on with the files that it left, on the
     /// device and on the server. Call it before anything else that starts the app or the server.
     void runAndKill(const std::function<void()>& story);
+    /// What the story of `runAndKill` saw, kept for the test that goes on after the kill, and read back there.
+    static void keepWhatTheStorySaw(const Value& seen);
+    static Value whatTheStorySaw();
+    /// Makes the comic one of a single fixed panel, from its next load.
+    void limitToOnePanel();
 
     /// Set these before the server starts.
     LaunchOptions device{.screen = QSize(1024, 768), .dpi = 132};
